@@ -1,0 +1,92 @@
+// One object of the game world: a kind name, a stable id, a position that moves by its speed, a
+// picture, numbered frame timers and handlers that the World calls in a fixed order each frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace delve {
+
+class World;
+
+struct Touch {
+  double x = 0, y = 0;
+};
+
+enum class Key { Back, A };
+
+inline constexpr int kTimerCount = 12;
+
+class Object {
+ public:
+  explicit Object(std::string kind) : kind_(std::move(kind)) {}
+  virtual ~Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& kind() const { return kind_; }
+  std::uint64_t id() const { return id_; }
+  World& world() const { return *world_; }
+  bool alive() const { return alive_; }
+  // Removal takes effect at the end of the current phase; from now on no handler of it runs.
+  void destroy() { alive_ = false; }
+
+  // Frame timer n runs onTimer(n) in the N-th frame after this one; setting it again restarts it.
+  void setTimer(int n, int frames);
+  void clearTimer(int n);
+  bool timerSet(int n) const { return deadlines_[n] >= 0; }
+
+  // The hit area in canvas units: the explicit box if one was set, else the picture's catalogue box
+  // placed by its origin; none when the object has neither.
+  std::optional<Rect> hitArea() const;
+  // A box relative to the object's position.
+  void setHitBox(Rect relative) { hitBox_ = relative; }
+  void clearHitBox() { hitBox_.reset(); }
+
+  // Fixed controls receive a press before every other object under the finger.
+  virtual bool fixedControl() const { return false; }
+  // Only objects that say so are tested for contacts.
+  virtual bool wantsContacts() const { return false; }
+
+  virtual void onCreate() {}
+  virtual void onTimer(int /*n*/) {}
+  virtual void onStep() {}
+  virtual void onPress(const Touch&) {}
+  virtual void onRelease(const Touch&) {}
+  virtual void onKeyRelease(Key) {}
+  virtual void onKeyHeld(Key) {}
+  virtual void onContact(Object& /*other*/) {}
+  // Draws the picture at its frame by default.
+  virtual void onDraw(Canvas& canvas);
+
+  double x = 0, y = 0;
+  double speed = 0;
+  double direction = 0;  // degrees, counter-clockwise, 0 to the right
+  double friction = 0;
+  std::string sprite;
+  double frame = 0;
+  double animSpeed = 0;  // picture frames per game frame
+  bool visible = true;
+  double opacity = 1;
+  int depth = 0;  // greater depth is further back: drawn earlier, receives a release earlier
+
+ private:
+  friend class World;
+  std::string kind_;
+  std::uint64_t id_ = 0;
+  World* world_ = nullptr;
+  bool alive_ = true;
+  std::array<std::int64_t, kTimerCount> deadlines_ = [] {
+    std::array<std::int64_t, kTimerCount> d{};
+    d.fill(-1);
+    return d;
+  }();
+  std::optional<Rect> hitBox_;
+};
+
+}  // namespace delve
