@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/func.h"
+#include "core/save_file.h"
 #include "core/wp1.h"
 #include "platform/platform.h"
 #include "platform/world.h"
@@ -10,12 +11,18 @@
 namespace delve {
 
 struct GameContext {
-  GameContext(Platform p, World& w) : platform(p), world(w) {}
+  GameContext(Platform p, World& w) : platform(p), world(w), saveFile(p.storage) {}
   Wp1 wp1;
   Func func;
   PressRecord press;
   Platform platform;
   World& world;
+  SaveFile saveFile;
 };
+
+// Asks for a save: the file is written on the next frame, once however many ask in one frame.
+inline void requestSave(GameContext& context) {
+  if (Object* state = context.world.find("wp1")) state->setTimer(10, 1);
+}
 
 }  // namespace delve

@@ -1,0 +1,28 @@
+#include "app/autoplay.h"
+
+#include "app/game.h"
+
+namespace delve {
+namespace {
+// A spot of the battle area away from the menu and save buttons.
+constexpr double kTapX = 300, kTapY = 260;
+// About four taps a second.
+constexpr int kTapPeriod = 8;
+}  // namespace
+
+void Autoplayer::beforeFrame(Game& game) {
+  ++frames_;
+  const Wp1& wp1 = game.wp1();
+  if (fingerDown_) {
+    game.release(kTapX, kTapY);
+    fingerDown_ = false;
+    return;
+  }
+  const bool fighting = wp1.movement == 0 && wp1.onpopup == 0 && wp1.menuup == 0;
+  if (fighting && frames_ % kTapPeriod == 0) {
+    game.press(kTapX, kTapY);
+    fingerDown_ = true;
+  }
+}
+
+}  // namespace delve

@@ -1,0 +1,41 @@
+#include "app/func_object.h"
+
+#include "core/depths.h"
+#include "core/text_tables.h"
+#include "ui/panels.h"
+
+namespace delve {
+namespace {
+
+template <std::size_t N, std::size_t M>
+void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source, std::size_t first) {
+  for (std::size_t i = 0; i < M; ++i) target[first + i] = std::string(source[i]);
+}
+
+}  // namespace
+
+void FuncObject::onCreate() {
+  Func& f = func();
+  depth = depths::kPopupText;
+  // 1.
+  f.scroll1 = 666;
+  f.scroll2 = f.scroll4 = f.scroll5 = 540;
+  f.roomnumber = 1;
+  press().overlap = 0;
+  f.sell = 1;
+  // 2.
+  fill(f.d, texts::kOrePriceLabels[0], 1);
+  fill(f.option, texts::kStatLabels, 0);
+  fill(f.w, texts::kWeaponNames, 0);
+  fill(f.h, texts::kHelmetNames, 1);
+  fill(f.t, texts::kBodyArmourNames, 1);
+  fill(f.p, texts::kTrouserNames, 1);
+  fill(f.popup, texts::kMessages, 0);
+  // 3.
+  openPanel(context(), 1);
+  MonsterPlaceholder& placeholder = world().create<MonsterPlaceholder>(context());
+  placeholder.x = 482;
+  placeholder.y = 344;
+}
+
+}  // namespace delve

@@ -1,0 +1,51 @@
+// One running game: the world, the shared records and the main screen, advanced one frame per call.
+// The same Game runs in the window and headless; only the backends differ.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/game_context.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+#include "platform/world.h"
+
+namespace delve {
+
+class Wp1Object;
+
+class Game {
+ public:
+  explicit Game(Platform platform);
+  ~Game();
+
+  // Runs the next frame and draws it on the canvas. The first call is frame 0, the start-up frame.
+  void frame(Canvas& canvas);
+  // The number of the last frame run (-1 before the first).
+  std::int64_t lastFrame() const { return started_ ? world_.frame() : -1; }
+
+  // Input, delivered in the input phase of the next frame.
+  void press(double x, double y) { world_.press(x, y); }
+  void drag(double x, double y) { world_.move(x, y); }
+  void release(double x, double y) { world_.release(x, y); }
+  void holdBack(bool held) { world_.holdKey(Key::Back, held); }
+  void releaseKey(Key key) { world_.releaseKey(key); }
+
+  // Writes the save file at once: closing the window, going to the background, quitting.
+  bool saveNow();
+
+  World& world() { return world_; }
+  GameContext& context() { return context_; }
+  Wp1& wp1() { return context_.wp1; }
+  Func& func() { return context_.func; }
+  const Platform& platform() const { return context_.platform; }
+
+ private:
+  void startUp();
+
+  World world_;
+  GameContext context_;
+  bool started_ = false;
+};
+
+}  // namespace delve

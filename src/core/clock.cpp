@@ -1,0 +1,33 @@
+#include "core/clock.h"
+
+namespace delve {
+namespace {
+constexpr double kBuildingIncome[9] = {1, 4, 20, 180, 1800, 22000, 500000, 3900000, 33000000};
+}
+
+double incomePerPayment(const Wp1& wp1) {
+  double income = 0;
+  for (int n = 0; n < 9; ++n) income += wp1.build[n] * kBuildingIncome[n];
+  return income;
+}
+
+void runFrameClock(Wp1& wp1) {
+  for (double* cool : {&wp1.mine1cool, &wp1.mine2cool}) *cool = *cool > 0 ? *cool - 1 : 0;
+
+  wp1.buildt -= 1;
+  if (wp1.buildt < 0) {
+    wp1.buildt += 150;
+    wp1.money += incomePerPayment(wp1);
+  }
+
+  if (wp1.mine1start == 1) {
+    wp1.minefade = wp1.minefade > 0 ? wp1.minefade - 0.05 : 0;
+  } else if (wp1.minefade < 1) {
+    wp1.minefade += 0.07;  // no clamp: it settles at 1.05
+  }
+
+  for (int k = 1; k <= 4; ++k)
+    if (wp1.potiontime[k] > 0) wp1.potiontime[k] -= 1;
+}
+
+}  // namespace delve

@@ -1,0 +1,23 @@
+// `startback`: the start-up cover. Keeps input shut for the first 90 frames, then opens it.
+#pragma once
+
+#include "core/depths.h"
+#include "core/game_object.h"
+
+namespace delve {
+
+class StartCover : public GameObject {
+ public:
+  explicit StartCover(GameContext& c) : GameObject(c, "startback") {}
+  void onCreate() override {
+    sprite = "startback_";
+    depth = depths::kStartCover;
+    setTimer(0, 90);
+  }
+  void onTimer(int) override {
+    destroy();
+    wp1().onpopup = 0;
+  }
+};
+
+}  // namespace delve

@@ -1,0 +1,30 @@
+// The headless backends bundled: what tests and the headless runner play on.
+#pragma once
+
+#include <memory>
+
+#include "platform/headless/fake_services.h"
+#include "platform/headless/silent_audio.h"
+#include "platform/platform.h"
+
+namespace delve {
+
+struct HeadlessPlatform {
+  HeadlessPlatform(Catalogue c, std::unique_ptr<Storage> s, std::unique_ptr<Random> r)
+      : catalogue(std::move(c)), storage(std::move(s)), random(std::move(r)) {}
+
+  Platform platform() {
+    return Platform{audio, *storage, *random, ads, services, browser, system, catalogue};
+  }
+
+  Catalogue catalogue;
+  std::unique_ptr<Storage> storage;
+  std::unique_ptr<Random> random;
+  SilentAudio audio;
+  FakeAds ads;
+  FakeGameServices services;
+  FakeBrowser browser;
+  LocalSystem system;
+};
+
+}  // namespace delve

@@ -1,0 +1,7 @@
+#include "ui/panels.h"
+
+namespace delve {
+
+void openPanel(GameContext&, int) {}
+
+}  // namespace delve
