@@ -1,0 +1,205 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace delve {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  Options o = parseCommandLine({"--headless", "--frames", "300", "--seed", "7", "--save-dir", "s", "--script", "in.txt",
+                                "--autoplay", "--dump", "d.json", "--screenshot", "s.png"});
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(*o.frames, 300);
+  EXPECT_EQ(*o.seed, 7u);
+  EXPECT_EQ(*o.saveDir, "s");
+  EXPECT_EQ(*o.scriptFile, "in.txt");
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(*o.dumpFile, "d.json");
+  EXPECT_EQ(*o.screenshotFile, "s.png");
+  EXPECT_FALSE(parseCommandLine({}).headless);  // no options: play in a window
+}
+
+TEST(CommandLine, BadArgumentsNameTheArgument) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "0"}, "--frames needs a whole number"},
+      {{"--frames", "ten"}, "'ten'"},
+      {{"--frames", "5x"}, "'5x'"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--headless"}, "--headless needs --frames"},
+      {{"--fast"}, "unknown argument '--fast'"},
+      {{"--save-dir", ""}, "--save-dir"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parseCommandLine(c.args);
+      ADD_FAILURE() << "accepted " << c.args[0];
+    } catch (const UsageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Script, ReadsTouchesAndKeysInFrameOrder) {
+  auto events = parseScript(
+      "# a comment\n"
+      "\n"
+      "120 press 360 300\n"
+      "121 move 360 320   # trailing comment\n"
+      "100 key back down\n"
+      "122 release 360.5 320\n"
+      "130 key back up\n"
+      "131 key a up\n");
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0].type, ScriptEvent::BackDown);
+  EXPECT_EQ(events[0].frame, 100);
+  EXPECT_EQ(events[1].type, ScriptEvent::Press);
+  EXPECT_EQ(events[3].x, 360.5);
+  EXPECT_EQ(events[5].type, ScriptEvent::AUp);
+}
+
+TEST(Script, MalformedLinesNameTheirLineNumber) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"1 press 1 2\nx press 1 2\n", "script line 2: 'x' is not a frame number"},
+      {"-5 press 1 2\n", "script line 1: '-5'"},
+      {"5 tap 1 2\n", "script line 1: unknown action 'tap'"},
+      {"5 press 1\n", "script line 1: press needs exactly two coordinates"},
+      {"5 press 1 2 3\n", "script line 1: press needs"},
+      {"5 release a b\n", "script line 1: bad coordinates"},
+      {"5 press nan 2\n", "script line 1: bad coordinates"},
+      {"\n\n5 key a down\n", "script line 3: unknown key event 'a down'"},
+      {"5 key back\n", "script line 1: key needs"},
+      {"5\n", "script line 1: missing action"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parseScript(c.text);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const UsageError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Black-box: the real program, as a player's shell would run it.
+struct ProgramRun {
+  int exitCode;
+  std::string stdoutText, stderrText;
+};
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("delve_cli_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  ProgramRun run(const std::string& args) {
+    const std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + DELVE_EXE_PATH + " " +
+                                args + " >" + out + " 2>" + err + " </dev/null";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+  }
+  static std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  std::string saveDir() const { return " --save-dir " + path("save"); }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(Program, BadArgumentsAndScriptsExitTwoWithOneLine) {
+  std::ofstream(path("bad.txt")) << "10 press 1 2\n11 jump\n";
+  struct Case {
+    std::string args, named;
+  } cases[] = {
+      {"--headless --frames 10 --bogus", "--bogus"},
+      {"--headless --frames", "--frames"},
+      {"--headless --frames -3", "--frames"},
+      {"--headless", "--frames"},
+      {"--headless --frames 10 --script " + path("bad.txt") + saveDir(), "script line 2"},
+      {"--headless --frames 10 --script " + path("missing.txt") + saveDir(), "--script"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun r = run(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args;
+    EXPECT_NE(r.stderrText.find(c.named), std::string::npos) << c.args << " -> " << r.stderrText;
+    EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+  }
+}
+
+TEST_F(Program, RuntimeFailureExitsOne) {
+  ProgramRun r = run("--headless --frames 5 --assets " + path("nowhere") + saveDir());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.stderrText.find("catalogue"), std::string::npos) << r.stderrText;
+}
+
+TEST_F(Program, DumpHoldsTheStateObjectsAndWhatWasDrawn) {
+  ProgramRun r = run("--headless --frames 100 --seed 3 --dump " + path("d.json") + saveDir());
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  nlohmann::json j = nlohmann::json::parse(slurp(path("d.json")));
+  EXPECT_EQ(j["frame"], 99);  // frames 0 .. N-1
+  EXPECT_EQ(j["wp1"]["stage"], 1);
+  EXPECT_EQ(j["wp1"]["monsterhp"], 25);
+  EXPECT_TRUE(j["wp1"]["option"].is_array());
+  EXPECT_EQ(j["wp1"]["option"][3], 140);
+  EXPECT_EQ(j["wp1"]["m8"], 0);
+  EXPECT_EQ(j["func"]["option"][5], "추가공격 확률");
+  EXPECT_EQ(j["func"]["roomnumber"], 1);
+  bool hasAbove = false;
+  for (const auto& o : j["objects"]) {
+    for (const char* key : {"kind", "id", "x", "y", "visible", "depth"}) EXPECT_TRUE(o.contains(key)) << key;
+    hasAbove |= o["kind"] == "above";
+  }
+  EXPECT_TRUE(hasAbove);
+  bool floorLabel = false;
+  for (const auto& t : j["texts"]) {
+    for (const char* key : {"text", "x", "y", "font", "align", "opacity"}) EXPECT_TRUE(t.contains(key)) << key;
+    floorLabel |= t["text"] == "지하 1층" && t["x"] == 360 && t["y"] == 120 && t["font"] == "font4";
+  }
+  EXPECT_TRUE(floorLabel);
+  ASSERT_FALSE(j["sprites"].empty());
+  for (const char* key : {"name", "frame", "x", "y", "opacity"}) EXPECT_TRUE(j["sprites"][0].contains(key)) << key;
+}
+
+TEST_F(Program, HeadlessScreenshotIsTheWholeCanvas) {
+  ProgramRun r = run("--headless --frames 3 --screenshot " + path("s.png") + saveDir());
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  SDL_Surface* picture = IMG_Load(path("s.png").c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  EXPECT_EQ(picture->w, 720);
+  EXPECT_EQ(picture->h, 1280);
+  SDL_FreeSurface(picture);
+}
+
+TEST_F(Program, ScriptedRunIsRepeatableWithASeed) {
+  std::ofstream(path("in.txt")) << "200 press 300 260\n201 release 300 260\n";
+  const std::string args = "--headless --frames 400 --seed 11 --script " + path("in.txt");
+  ASSERT_EQ(run(args + " --save-dir " + path("a") + " --dump " + path("a.json")).exitCode, 0);
+  ASSERT_EQ(run(args + " --save-dir " + path("b") + " --dump " + path("b.json")).exitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(slurp(path("a.json")))["wp1"], nlohmann::json::parse(slurp(path("b.json")))["wp1"]);
+}
+
+}  // namespace
+}  // namespace delve
