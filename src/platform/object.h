@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/catalogue.h"
 
 namespace delve {
 
@@ -47,6 +48,9 @@ class Object {
   // A box relative to the object's position.
   void setHitBox(Rect relative) { hitBox_ = relative; }
   void clearHitBox() { hitBox_.reset(); }
+
+  // The catalogue entry of the current picture, or null; looked up again only when `sprite` changes.
+  const SpriteInfo* spriteInfo() const;
 
   // Fixed controls receive a press before every other object under the finger.
   virtual bool fixedControl() const { return false; }
@@ -87,6 +91,8 @@ class Object {
     return d;
   }();
   std::optional<Rect> hitBox_;
+  mutable std::string cachedSprite_;
+  mutable const SpriteInfo* cachedInfo_ = nullptr;
 };
 
 }  // namespace delve

@@ -14,10 +14,18 @@ void Object::clearTimer(int n) {
   if (n >= 0 && n < kTimerCount) deadlines_[n] = -1;
 }
 
+const SpriteInfo* Object::spriteInfo() const {
+  if (sprite.empty() || !world_) return nullptr;
+  if (sprite != cachedSprite_) {
+    cachedSprite_ = sprite;
+    cachedInfo_ = world_->catalogue().sprite(sprite);
+  }
+  return cachedInfo_;
+}
+
 std::optional<Rect> Object::hitArea() const {
   if (hitBox_) return Rect{x + hitBox_->x, y + hitBox_->y, hitBox_->w, hitBox_->h};
-  if (sprite.empty() || !world_) return std::nullopt;
-  const SpriteInfo* info = world_->catalogue().sprite(sprite);
+  const SpriteInfo* info = spriteInfo();
   if (!info) return std::nullopt;
   return Rect{x - info->originX + info->boxX, y - info->originY + info->boxY, double(info->boxW),
               double(info->boxH)};
@@ -211,7 +219,7 @@ void World::runMotion() {
     }
     if (o->animSpeed != 0 && !o->sprite.empty()) {
       o->frame += o->animSpeed;
-      if (const SpriteInfo* info = catalogue_.sprite(o->sprite); info && o->frame >= info->frames)
+      if (const SpriteInfo* info = o->spriteInfo(); info && o->frame >= info->frames)
         o->frame = std::fmod(o->frame, info->frames);
     }
   }

@@ -1,0 +1,30 @@
+// Whole-game headless frames: the real game on the headless backends, drawing to the recording canvas.
+#include <benchmark/benchmark.h>
+
+#include "app/autoplay.h"
+#include "app/game.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/memory_storage.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/headless/seeded_random.h"
+
+namespace delve {
+namespace {
+
+void BM_HeadlessGameFrame(benchmark::State& state) {
+  HeadlessPlatform backends(Catalogue::load(DELVE_CATALOGUE_PATH), std::make_unique<MemoryStorage>(),
+                            std::make_unique<SeededRandom>(1));
+  Game game(backends.platform());
+  RecordingCanvas canvas;
+  Autoplayer player;
+  for (int i = 0; i < 200; ++i) game.frame(canvas);  // past start-up
+  for (auto _ : state) {
+    player.beforeFrame(game);
+    game.frame(canvas);
+  }
+  state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessGameFrame);
+
+}  // namespace
+}  // namespace delve
