@@ -10,6 +10,7 @@ namespace delve {
 namespace {
 
 // Written in this order. Key numbers 38 to 45, 70 to 73 and 113 belong to no field.
+// clang-format off
 constexpr std::array<SaveKey, kSaveKeyCount> kSaveKeys = {{
     // Progress, currencies and the social rewards; "w7" and "w8" are replaced at start-up.
     {.key = "w1", .field = [](auto& w) -> auto& { return w.money; }, .fallback = 0, .loaded = false},
@@ -121,6 +122,7 @@ constexpr std::array<SaveKey, kSaveKeyCount> kSaveKeys = {{
     {.key = "w114", .field = [](auto& w) -> auto& { return w.stresslv; }, .fallback = 0},
     {.key = "w115", .field = [](auto& w) -> auto& { return w.stress; }, .fallback = 600},
 }};
+// clang-format on
 
 constexpr int keyNumber(const char* key) {
   int number = 0;
@@ -157,14 +159,16 @@ int rowOf(std::string_view key) {
   if (key.size() < 2 || key.size() > 4 || key[0] != 'w') return -1;
   int number = 0;
   auto [end, error] = std::from_chars(key.data() + 1, key.data() + key.size(), number);
-  if (error != std::errc{} || end != key.data() + key.size() || number < 0 || number > kMaxKeyNumber) return -1;
+  if (error != std::errc{} || end != key.data() + key.size() || number < 0 || number > kMaxKeyNumber)
+    return -1;
   int row = kRowOfNumber[number];
   return row >= 0 && key == kSaveKeys[row].key ? row : -1;  // "w021" is not "w21"
 }
 
 // A finite number, or nothing: "inf", "nan", overflow and trailing junk all count as unreadable.
 std::optional<double> number(std::string_view text) {
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = trim(text.substr(1, text.size() - 2));
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    text = trim(text.substr(1, text.size() - 2));
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -177,7 +181,9 @@ std::optional<double> number(std::string_view text) {
 
 SaveFile::SaveFile(Storage& storage, std::ostream& report) : storage_(storage), report_(report) {}
 
-std::span<const SaveKey> SaveFile::keys() { return kSaveKeys; }
+std::span<const SaveKey> SaveFile::keys() {
+  return kSaveKeys;
+}
 
 std::string SaveFile::text(const Wp1& state) {
   std::string text = "[w]\n";

@@ -61,7 +61,8 @@ int envOr(const char* name, int fallback) {
 
 TEST(SaveCrash, KilledSaverLeavesTheLastOrPreviousState) {
   const int runs = envOr("DELVE_CRASH_RUNS", 25);
-  const unsigned seed = static_cast<unsigned>(envOr("DELVE_CRASH_SEED", static_cast<int>(std::random_device{}())));
+  const unsigned seed =
+      static_cast<unsigned>(envOr("DELVE_CRASH_SEED", static_cast<int>(std::random_device{}())));
   SCOPED_TRACE("DELVE_CRASH_SEED=" + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> killAfterMicroseconds(300, 5000);
@@ -91,10 +92,12 @@ TEST(SaveCrash, KilledSaverLeavesTheLastOrPreviousState) {
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver stopped on its own, status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the saver stopped on its own, status " << status;
 
     std::int64_t last = start, reported = 0;
-    while (::read(done[0], &reported, sizeof reported) == static_cast<ssize_t>(sizeof reported)) last = reported;
+    while (::read(done[0], &reported, sizeof reported) == static_cast<ssize_t>(sizeof reported))
+      last = reported;
     ::close(done[0]);
     totalSaves += last - start;
 

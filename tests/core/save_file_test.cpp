@@ -1,8 +1,8 @@
 #include "core/save_file.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -11,17 +11,21 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scramble.h"
 #include "core/save_temp_folder.h"
+#include "core/scramble.h"
 #include "platform/headless/folder_storage.h"
 #include "platform/headless/memory_storage.h"
 
 namespace delve {
 namespace {
 
-Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
-int keyNumber(std::string_view key) { return std::stoi(std::string(key.substr(1))); }
+int keyNumber(std::string_view key) {
+  return std::stoi(std::string(key.substr(1)));
+}
 
 // Every saved field gets its own value: wholes far beyond 2^53, fractions that have no short
 // binary form, negatives and tiny numbers, so a key that lands in the wrong field shows.
@@ -32,10 +36,18 @@ Wp1 distinctState() {
     ++i;
     double value = 0;
     switch (i % 4) {
-      case 0: value = std::ldexp(1.0 + i / 128.0, 60 + i); break;
-      case 1: value = i + 0.1; break;
-      case 2: value = -(i * 1e17 + 0.5); break;
-      default: value = i * 1e-300 / 3; break;
+      case 0:
+        value = std::ldexp(1.0 + i / 128.0, 60 + i);
+        break;
+      case 1:
+        value = i + 0.1;
+        break;
+      case 2:
+        value = -(i * 1e17 + 0.5);
+        break;
+      default:
+        value = i * 1e-300 / 3;
+        break;
     }
     key.field.get(state) = value;
   }
@@ -58,7 +70,8 @@ double fieldOfKey(const Wp1& w, int k) {
   if (k >= 22 && k <= 29) return w.m[k - 21];
   if (k >= 30 && k <= 37) return w.ml[k - 29];
   if (k >= 46 && k <= 53) return k % 2 == 0 ? accessories[(k - 46) / 2]->op1 : accessories[(k - 46) / 2]->op2;
-  if (k >= 54 && k <= 61) return k % 2 == 0 ? accessories[(k - 54) / 2]->index1 : accessories[(k - 54) / 2]->index2;
+  if (k >= 54 && k <= 61)
+    return k % 2 == 0 ? accessories[(k - 54) / 2]->index1 : accessories[(k - 54) / 2]->index2;
   if (k >= 62 && k <= 65) return accessories[k - 62]->worn;
   if (k >= 66 && k <= 69) return accessories[k - 66]->lv;
   if (k >= 74 && k <= 86) return w.option[k - 74];
@@ -66,42 +79,75 @@ double fieldOfKey(const Wp1& w, int k) {
   if (k >= 97 && k <= 100) return w.potion[k - 96];
   if (k >= 106 && k <= 108) return w.petlv[k - 102];
   switch (k) {
-    case 1: case 21: return w.money;
-    case 2: return w.facebook;
-    case 3: return w.playstore;
-    case 4: return w.friendcc;
-    case 5: return w.monsterhp;
-    case 6: return w.stage;
-    case 7: return w.weapondamage;
-    case 8: return w.speedvar;
-    case 9: return w.monsternum;
-    case 10: return w.crystal;
-    case 87: return w.weaponlevel;
-    case 91: return w.head;
-    case 92: return w.torso;
-    case 93: return w.pant;
-    case 94: return w.mine1cool;
-    case 95: return w.mine2cool;
-    case 96: return w.imiweaponlevel;
-    case 101: return w.mine2open;
-    case 102: return w.headskin;
-    case 103: return w.torsoskin;
-    case 104: return w.pantskin;
-    case 105: return w.weaponskin;
-    case 109: return w.sound;
-    case 110: return w.restartdamage;
-    case 111: return w.highstage;
-    case 112: return w.plusstage;
-    case 114: return w.stresslv;
-    case 115: return w.stress;
+    case 1:
+    case 21:
+      return w.money;
+    case 2:
+      return w.facebook;
+    case 3:
+      return w.playstore;
+    case 4:
+      return w.friendcc;
+    case 5:
+      return w.monsterhp;
+    case 6:
+      return w.stage;
+    case 7:
+      return w.weapondamage;
+    case 8:
+      return w.speedvar;
+    case 9:
+      return w.monsternum;
+    case 10:
+      return w.crystal;
+    case 87:
+      return w.weaponlevel;
+    case 91:
+      return w.head;
+    case 92:
+      return w.torso;
+    case 93:
+      return w.pant;
+    case 94:
+      return w.mine1cool;
+    case 95:
+      return w.mine2cool;
+    case 96:
+      return w.imiweaponlevel;
+    case 101:
+      return w.mine2open;
+    case 102:
+      return w.headskin;
+    case 103:
+      return w.torsoskin;
+    case 104:
+      return w.pantskin;
+    case 105:
+      return w.weaponskin;
+    case 109:
+      return w.sound;
+    case 110:
+      return w.restartdamage;
+    case 111:
+      return w.highstage;
+    case 112:
+      return w.plusstage;
+    case 114:
+      return w.stresslv;
+    case 115:
+      return w.stress;
   }
   ADD_FAILURE() << "no field for key w" << k;
   return 0;
 }
 
-bool isUnusedKeyNumber(int k) { return (k >= 38 && k <= 45) || (k >= 70 && k <= 73) || k == 113; }
+bool isUnusedKeyNumber(int k) {
+  return (k >= 38 && k <= 45) || (k >= 70 && k <= 73) || k == 113;
+}
 
-int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST(Scramble, ReversesAndNegatesEveryByte) {
   struct Case {
@@ -145,7 +191,8 @@ TEST(SaveKeys, EveryKeyNamesItsOwnField) {
     Wp1 state;
     key.field.get(state) = 123456.5;
     for (const SaveKey& other : keys) {
-      bool same = &other == &key || std::set<std::string>{key.key, other.key} == std::set<std::string>{"w1", "w21"};
+      bool same =
+          &other == &key || std::set<std::string>{key.key, other.key} == std::set<std::string>{"w1", "w21"};
       EXPECT_EQ(other.field.read(state) == 123456.5, same) << key.key << " also changes " << other.key;
     }
     EXPECT_EQ(fieldOfKey(state, keyNumber(key.key)), 123456.5) << key.key << " holds the wrong field";
@@ -245,8 +292,11 @@ TEST(SaveFile, ReadsValuesLenientlyButOnlyFiniteNumbers) {
     const char* value;
     double stage;
   } cases[] = {
-      {"abc", 1}, {"inf", 1}, {"-inf", 1}, {"nan", 1}, {"1e999", 1}, {"", 1}, {"12abc", 1}, {"0x10", 1},
-      {"1,5", 1}, {"\"\"", 1}, {"42", 42}, {" 42 ", 42}, {"\"42\"", 42}, {"+7", 7}, {"-3.5", -3.5},
+      {"abc", 1},     {"inf", 1},      {"-inf", 1},
+      {"nan", 1},     {"1e999", 1},    {"", 1},
+      {"12abc", 1},   {"0x10", 1},     {"1,5", 1},
+      {"\"\"", 1},    {"42", 42},      {" 42 ", 42},
+      {"\"42\"", 42}, {"+7", 7},       {"-3.5", -3.5},
       {"1e20", 1e20}, {"7.000000", 7}, {"36028797018963971", 36028797018963971.0},
   };
   for (const Case& c : cases) {

@@ -14,7 +14,9 @@ FolderStorage::FolderStorage(std::string folder) : folder_(folder.empty() ? "." 
   std::filesystem::create_directories(folder_, ignored);
 }
 
-std::string FolderStorage::path(const std::string& name) const { return (std::filesystem::path(folder_) / name).string(); }
+std::string FolderStorage::path(const std::string& name) const {
+  return (std::filesystem::path(folder_) / name).string();
+}
 
 std::optional<Bytes> FolderStorage::read(const std::string& name) {
   int fd = ::open(path(name).c_str(), O_RDONLY | O_CLOEXEC);
