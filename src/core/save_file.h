@@ -1,20 +1,66 @@
-// Placeholder until the save file lands: loads nothing, writes nothing.
+// The save file: wp1's saved fields as INI text with one section "w", kept scrambled on disk.
 #pragma once
+
+#include <array>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
 
 #include "core/wp1.h"
 #include "platform/storage.h"
 
 namespace delve {
 
+// Names one double of wp1. Built from a generic lambda `[](auto& w) -> auto& { return w.m[1]; }`,
+// which gives both the writable and the read-only way to the same field.
+struct FieldRef {
+  double& (*get)(Wp1&);
+  const double& (*read)(const Wp1&);
+
+  template <class Lambda>
+  constexpr FieldRef(Lambda lambda) : get(lambda), read(lambda) {}
+};
+
+// One key of the save file: its name, the field it holds and what the load gives when it is missing.
+struct SaveKey {
+  const char* key;
+  FieldRef field;
+  double fallback;
+  bool loaded = true;  // "w1" is a second copy of money that the load never reads
+};
+
+inline constexpr int kSaveKeyCount = 102;
+
+// Loads and writes default1.ini. The file on disk is only ever replaced as a whole with its new
+// scrambled bytes; the previous file that loaded is kept beside it as default1.ini.bak, and a file
+// that yields no key at all loads from that backup rather than starting a new game.
 class SaveFile {
  public:
   static constexpr const char* kFileName = "default1.ini";
-  explicit SaveFile(Storage& storage) : storage_(storage) {}
-  void load(Wp1&) {}
-  bool write(const Wp1&) { return true; }
+  static constexpr const char* kBackupName = "default1.ini.bak";
+
+  // Failures of writing are told to `report` (once per run of failures), never to the player.
+  explicit SaveFile(Storage& storage, std::ostream& report = std::cerr);
+
+  // Sets every saved field to its stored value or its key's default; other fields are untouched.
+  void load(Wp1& state);
+  // Returns false, leaving the previous file as it was, when the storage refuses the new bytes.
+  bool write(const Wp1& state);
+
+  // The keys in the order they are written.
+  static std::span<const SaveKey> keys();
+  // The INI text that `write` scrambles and stores.
+  static std::string text(const Wp1& state);
 
  private:
-  [[maybe_unused]] Storage& storage_;
+  // The stored value of each key, in key order; empty when the file yields no key at all.
+  using Values = std::array<std::optional<double>, kSaveKeyCount>;
+  static std::optional<Values> parse(const std::optional<Bytes>& scrambled);
+
+  Storage& storage_;
+  std::ostream& report_;
+  bool failing_ = false;
 };
 
 }  // namespace delve

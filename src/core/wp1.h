@@ -13,6 +13,8 @@ struct Accessory {
   double index1 = 0, index2 = 0;  // signed amounts of potential 1 and 2
   double worn = 0;                // ifring, ifearing, ifshoulder, ifpendant
   double lv = 1;                  // grade 1..10
+
+  bool operator==(const Accessory&) const = default;
 };
 
 inline constexpr int kStatCount = 13;
@@ -94,6 +96,8 @@ struct Wp1 {
 
   // The stat table
   std::array<double, kStatCount> option = kNewGameStats;
+
+  bool operator==(const Wp1&) const = default;
 
   // Accessory k = 1 ring, 2 earring, 3 shoulder piece, 4 pendant.
   Accessory& accessory(int k) {
