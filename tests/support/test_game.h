@@ -26,6 +26,9 @@ class TestGame {
         game_(backends_.platform()) {
     if (prepare) prepare(*this);
   }
+  // The game holds references into the backends: a TestGame stays where it was made.
+  TestGame(const TestGame&) = delete;
+  TestGame& operator=(const TestGame&) = delete;
 
   // Runs one frame (the first is frame 0, start-up).
   void frame() { game_.frame(canvas_); }
