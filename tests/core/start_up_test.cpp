@@ -207,3 +207,25 @@ TEST(StartUp, MonsterPictureFlipsEveryFifteenFrames) {
 
 }  // namespace
 }  // namespace delve
+
+namespace delve {
+namespace {
+
+TEST(SaveRequests, TwoInOneFrameGiveOneWriteOnTheNextFrame) {
+  testing::TestGame t;
+  t.runThrough(298);
+  // The save button's release lands in frame 300, the frame of the autosave tick.
+  t.game().press(600, 130);
+  t.frame();  // 299
+  t.game().release(600, 130);
+  t.frame();  // 300
+  EXPECT_EQ(t.storage().writes(), 0);
+  t.frame();  // 301
+  const int writes = t.storage().writes();
+  EXPECT_GT(writes, 0);
+  t.runThrough(600);
+  EXPECT_EQ(t.storage().writes(), writes);
+}
+
+}  // namespace
+}  // namespace delve

@@ -1,0 +1,36 @@
+// Leaving the game from outside (the window closed, the system ending the app) writes the save first.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+TEST(Leaving, TerminationWritesTheSaveBeforeTheFirstAutosave) {
+  const auto dir = std::filesystem::temp_directory_path() / ("delve_leave_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string saveDir = dir.string();
+    ::execl(DELVE_EXE_PATH, DELVE_EXE_PATH, "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // The window game runs in real time: the first autosave would come only after 10 seconds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ::kill(child, SIGTERM);  // SDL turns it into a quit event, as a closed window
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "default1.ini"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
