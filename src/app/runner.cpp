@@ -165,7 +165,8 @@ int runWindow(const Options& o, Session& session, const Catalogue& catalogue) {
     Game game(Platform{audio, storage, random, ads, services, browser, system, catalogue});
     RecordingCanvas frame;
     FramePacer pacer(30);
-    bool running = true, paused = false, fingerDown = false;
+    RecordingCanvas shown;  // the frame on the screen now
+    bool running = true, paused = false, fingerDown = false, redraw = true;
     while (running && !session.done(game) && !system.quitRequested()) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
@@ -190,6 +191,7 @@ int runWindow(const Options& o, Session& session, const Catalogue& catalogue) {
               if (paused) pacer.restart();
               paused = false;
             }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) redraw = true;
             break;
           // Touches reach us as mouse events too (SDL synthesises them), so the finger is the mouse.
           case SDL_MOUSEBUTTONDOWN:
@@ -226,8 +228,14 @@ int runWindow(const Options& o, Session& session, const Catalogue& catalogue) {
       }
       session.beforeFrame(game);
       game.frame(frame);
-      frame.replay(screen);
-      SDL_RenderPresent(renderer);
+      // A frame that draws exactly what is already on the screen is not drawn again: rendering,
+      // not the game, is what costs a window its CPU.
+      if (redraw || !(frame == shown)) {
+        frame.replay(screen);
+        SDL_RenderPresent(renderer);
+        shown = frame;
+        redraw = false;
+      }
       pacer.waitForNextFrame();
     }
     session.finish(game, frame, catalogue);

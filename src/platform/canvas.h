@@ -25,12 +25,14 @@ enum class Align { Left, Center, Right };
 struct SpritePart {
   std::optional<double> width;   // keep only this many units from the left edge
   std::optional<double> height;  // keep only this many units from the top edge
+  friend bool operator==(const SpritePart&, const SpritePart&) = default;
 };
 
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
   bool contains(double px, double py) const { return px >= x && px < x + w && py >= y && py < y + h; }
   bool overlaps(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 class Canvas {

@@ -14,6 +14,7 @@ struct DrawnSprite {
   int frame = 0;
   double x = 0, y = 0, rotation = 0, opacity = 1;
   SpritePart part;
+  friend bool operator==(const DrawnSprite&, const DrawnSprite&) = default;
 };
 
 struct DrawnText {
@@ -22,12 +23,14 @@ struct DrawnText {
   Align align = Align::Left;
   Color color;
   double opacity = 1;
+  friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
 struct DrawnRect {
   Rect rect;
   Color color;
   double opacity = 1;
+  friend bool operator==(const DrawnRect&, const DrawnRect&) = default;
 };
 
 class RecordingCanvas : public Canvas {
@@ -35,6 +38,7 @@ class RecordingCanvas : public Canvas {
   struct Call {
     enum Type { Sprite, Text, Fill, Clip } type;
     std::size_t index = 0;  // into the list of its type; for Clip, into clips
+    friend bool operator==(const Call&, const Call&) = default;
   };
 
   void begin() override;
@@ -54,6 +58,12 @@ class RecordingCanvas : public Canvas {
   const DrawnText* findText(std::string_view text) const;
   const DrawnSprite* findSprite(std::string_view name) const;
   int countSprites(std::string_view name) const;
+
+  // Two frames that drew exactly the same look the same.
+  friend bool operator==(const RecordingCanvas& a, const RecordingCanvas& b) {
+    return a.calls_ == b.calls_ && a.sprites_ == b.sprites_ && a.texts_ == b.texts_ && a.rects_ == b.rects_ &&
+           a.clips_ == b.clips_;
+  }
 
   // Draws the recorded frame again, in the same order, on another canvas.
   void replay(Canvas& target) const;
