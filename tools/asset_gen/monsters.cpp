@@ -117,8 +117,12 @@ void slime(Image& img, const MonsterRow& row, const Space& s) {
   if (row.crowned) crown(img, s.p(0, 0.82f), s.X(0.32f));
 }
 
-void bat(Image& img, const MonsterRow& row, const Space& s, int frame) {
-  groundShadow(img, s, 0.25f);
+void bat(Image& img, const MonsterRow& row, const Space& frameSpace, int frame) {
+  groundShadow(img, frameSpace, 0.25f);
+  // The bat is drawn stretched upwards (v' = 1.6 v - 0.41) so that it fills its frame.
+  Space s = frameSpace;
+  s.lift -= 0.41f * s.h * s.sy;
+  s.sy *= 1.6f;
   const float flap = frame ? -0.12f : 0.1f;
   for (float side : {-1.0f, 1.0f}) {
     std::vector<Vec> wing{s.p(side * 0.12f, 0.62f), s.p(side * 0.48f, 0.78f + flap), s.p(side * 0.42f, 0.52f + flap * 0.5f),
@@ -151,7 +155,7 @@ void mushroom(Image& img, const MonsterRow& row, const Space& s) {
   eyes(img, s.p(-0.06f, 0.3f), s.X(0.2f), s.m(0.075f));
   blush(img, s.p(-0.06f, 0.2f), s.X(0.3f), s.m(0.05f));
   img.fill(ellipse(s.p(-0.06f, 0.18f), s.X(0.04f), s.Y(0.025f)), kInk);
-  const Shape cap = subtract(ellipse(s.p(0, 0.6f), s.X(0.47f), s.Y(0.36f)), roundRect(0, s.p(0, 0.5f).y, s.w, s.h, 0));
+  const Shape cap = subtract(ellipse(s.p(0, 0.6f), s.X(0.47f), s.Y(0.34f)), roundRect(0, s.p(0, 0.5f).y, s.w, s.h, 0));
   img.fill(cap.grown(3.5f), kInk);
   img.fill(cap, radial(s.p(-0.15f, 0.85f), s.X(0.6f), lighter(row.main, 0.3f), darker(row.main, 0.25f)));
   for (const auto& spot : {Vec{-0.25f, 0.62f}, Vec{0.05f, 0.82f}, Vec{0.28f, 0.64f}, Vec{-0.05f, 0.58f}})
@@ -166,8 +170,8 @@ void spider(Image& img, const MonsterRow& row, const Space& s, int frame) {
   for (int i = 0; i < 4; ++i)
     for (float side : {-1.0f, 1.0f}) {
       const float k = i * 0.08f, wig = (i % 2 ? step : -step);
-      const Vec hip = s.p(side * (0.1f + k * 0.3f), 0.42f), knee = s.p(side * (0.28f + k), 0.7f - k * 0.6f + wig),
-                foot = s.p(side * (0.36f + k * 0.8f), 0.02f);
+      const Vec hip = s.p(side * (0.1f + k * 0.3f), 0.42f), knee = s.p(side * (0.24f + k * 0.9f), 0.7f - k * 0.6f + wig),
+                foot = s.p(side * (0.3f + k * 0.7f), 0.02f);
       img.fill(capsule(hip, knee, s.m(0.04f) + 2.5f), kInk);
       img.fill(capsule(knee, foot, s.m(0.035f) + 2.5f), kInk);
       img.fill(capsule(hip, knee, s.m(0.04f)), darker(row.main, 0.1f));
@@ -219,7 +223,7 @@ void skeleton(Image& img, const MonsterRow& row, const Space& s, int frame) {
   img.fill(circle(club1, s.m(0.08f) + 3), kInk);
   img.fill(circle(club1, s.m(0.08f)), lighter(row.accent, 0.2f));
   // Skull.
-  const Shape skull = unite(circle(s.p(0, 0.8f), s.m(0.3f)), roundRect(s.p(-0.13f, 0).x, s.p(0, 0.7f).y, s.X(0.26f), s.Y(0.08f), 6));
+  const Shape skull = unite(circle(s.p(0, 0.79f), s.m(0.27f)), roundRect(s.p(-0.13f, 0).x, s.p(0, 0.7f).y, s.X(0.26f), s.Y(0.08f), 6));
   blob(img, skull, bone, 3.5f);
   for (float side : {-1.0f, 1.0f}) {
     img.fill(ellipse(s.p(-0.04f + side * 0.1f, 0.8f), s.m(0.07f), s.m(0.085f)), rgb(0x3a2a4a));
@@ -239,7 +243,7 @@ void ghost(Image& img, const MonsterRow& row, const Space& s, int frame) {
   std::vector<Vec> outline = hem;
   for (int i = 0; i <= 16; ++i) {
     const float a = float(M_PI) * i / 16;
-    outline.push_back(s.p(-0.4f * std::cos(a), 0.62f + 0.36f * std::sin(a)));
+    outline.push_back(s.p(-0.4f * std::cos(a), 0.62f + 0.34f * std::sin(a)));
   }
   const Shape body = polygon(outline);
   img.fill(body.grown(3.5f), kInk);

@@ -195,7 +195,28 @@ void Image::draw(const Image& src, float x, float y, float opacity) {
 }
 
 void Image::drawScaled(const Image& src, int x, int y, int w, int h) {
-  // Box filter: every destination pixel averages the source pixels it covers.
+  if (w > src.w_ || h > src.h_) {
+    // Enlarging: bilinear, on premultiplied values so that edges stay clean.
+    for (int dy = 0; dy < h; ++dy)
+      for (int dx = 0; dx < w; ++dx) {
+        const int tx = x + dx, ty = y + dy;
+        if (tx < 0 || ty < 0 || tx >= w_ || ty >= h_) continue;
+        const float fx = std::clamp((dx + 0.5f) * src.w_ / w - 0.5f, 0.0f, float(src.w_ - 1));
+        const float fy = std::clamp((dy + 0.5f) * src.h_ / h - 0.5f, 0.0f, float(src.h_ - 1));
+        const int x0 = int(fx), y0 = int(fy), x1 = std::min(x0 + 1, src.w_ - 1), y1 = std::min(y0 + 1, src.h_ - 1);
+        const float ax = fx - x0, ay = fy - y0;
+        float acc[4];
+        for (int i = 0; i < 4; ++i) {
+          auto p = [&](int sx, int sy) { return src.px_[(std::size_t(sy) * src.w_ + sx) * 4 + i]; };
+          acc[i] = (p(x0, y0) * (1 - ax) + p(x1, y0) * ax) * (1 - ay) + (p(x0, y1) * (1 - ax) + p(x1, y1) * ax) * ay;
+        }
+        float* d = &px_[(std::size_t(ty) * w_ + tx) * 4];
+        const float k = 1 - acc[3];
+        for (int i = 0; i < 4; ++i) d[i] = acc[i] + d[i] * k;
+      }
+    return;
+  }
+  // Shrinking: a box filter, every destination pixel averages the source pixels it covers.
   for (int dy = 0; dy < h; ++dy)
     for (int dx = 0; dx < w; ++dx) {
       const int sx0 = dx * src.w_ / w, sx1 = std::max(sx0 + 1, (dx + 1) * src.w_ / w);

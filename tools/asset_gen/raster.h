@@ -68,7 +68,7 @@ class Image {
   void outlined(const Shape& shape, const Paint& paint, Color ink, float outline);
   void outlined(const Shape& shape, Color c, Color ink, float outline) { outlined(shape, solid(c), ink, outline); }
   void fillRect(int x, int y, int w, int h, Color c);
-  // Composites `src` with its top-left at (x, y), optionally scaled by `scale` (box filtered).
+  // Composites `src` with its top-left at (x, y); drawScaled fits it into a w x h box.
   void draw(const Image& src, float x, float y, float opacity = 1);
   void drawScaled(const Image& src, int x, int y, int w, int h);
   // Blends one pixel with coverage `a` (0..1) of colour c.

@@ -221,6 +221,7 @@ void cover(Studio& st, Image& img) {
   Image scene(720, 440);
   drawBackdrop(scene, 4);
   img.drawScaled(scene, -180, 520, 1080, 660);
+  img.fill(roundRect(0, 515, w, 130, 0), linear({0, 515}, rgb(0x1a1224), {0, 645}, withAlpha(rgb(0x1a1224), 0)));
   img.fill(roundRect(0, 1100, w, 180, 0), linear({0, 1100}, withAlpha(rgb(0x1a1224), 0), {0, 1200}, rgb(0x1a1224)));
   // The title.
   for (int i = 0; i < 14; ++i) {

@@ -241,8 +241,10 @@ void drawWeaponLook(Image& img, int look, Vec at, float scale) {
 
 bool paintWeapon(Studio&, const SpriteInfo& s, int, Image& img) {
   if (!startsWith(s.name, "weapon_")) return false;
-  const float k = std::min(1.0f, (s.width - s.originX) / 76.0f);
-  drawWeaponLook(img, trailingNumber(s.name), {float(s.originX), float(s.originY)}, k);
+  // Later weapons are drawn longer: from four fifths of the picture for the stick to all of it.
+  const int look = trailingNumber(s.name);
+  const float k = std::min(1.0f, (s.width - s.originX) / 76.0f) * (0.8f + 0.2f * std::clamp(look, 0, 30) / 30.0f);
+  drawWeaponLook(img, look, {float(s.originX), float(s.originY)}, k);
   return true;
 }
 
