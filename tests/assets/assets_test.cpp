@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -16,9 +18,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "platform/catalogue.h"
 
 namespace delve {
@@ -29,7 +28,9 @@ namespace fs = std::filesystem;
 const fs::path kAssets = DELVE_ASSET_DIR;
 const fs::path kFonts = "/usr/share/fonts/truetype/nanum";
 
-Catalogue loadCatalogue() { return Catalogue::load(DELVE_CATALOGUE_PATH); }
+Catalogue loadCatalogue() {
+  return Catalogue::load(DELVE_CATALOGUE_PATH);
+}
 
 std::string readBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -41,7 +42,8 @@ TEST(GeneratedPictures, EveryCataloguePictureIsAStripOfItsFrames) {
   ASSERT_FALSE(cat.sprites().empty());
   for (const SpriteInfo& s : cat.sprites()) {
     const fs::path file = kAssets / (s.name + ".png");
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> img(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> img(IMG_Load(file.string().c_str()),
+                                                                 SDL_FreeSurface);
     ASSERT_TRUE(img) << s.name << ": " << IMG_GetError();
     EXPECT_EQ(img->w, s.width * s.frames) << s.name;
     EXPECT_EQ(img->h, s.height) << s.name;
@@ -74,7 +76,8 @@ TEST(GeneratedPictures, EveryFrameIsDrawnAndAnimatedFramesDiffer) {
     EXPECT_EQ(paintedFrames(img.get(), s.width), s.frames) << s.name << " has an empty frame";
   }
   // Animations must move: the two monster frames, the four walk steps.
-  for (const char* name : {"monster__1", "monster__4", "walk_p1", "walk_t7", "hit_t3", "pet__2", "hpbar", "tab_booty"}) {
+  for (const char* name :
+       {"monster__1", "monster__4", "walk_p1", "walk_t7", "hit_t3", "pet__2", "hpbar", "tab_booty"}) {
     const SpriteInfo* s = cat.sprite(name);
     ASSERT_NE(s, nullptr) << name;
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> img(
@@ -144,8 +147,8 @@ TEST(GeneratedSounds, BackgroundTuneLoopsWithoutAClick) {
 
 // Runs the generator for the pictures and sounds whose names start with `only`.
 int generate(const fs::path& out, const std::string& only) {
-  const std::string cmd = std::string("\"") + DELVE_ASSETGEN_PATH + "\" --catalogue \"" + DELVE_CATALOGUE_PATH +
-                          "\" --out \"" + out.string() + "\" --only " + only;
+  const std::string cmd = std::string("\"") + DELVE_ASSETGEN_PATH + "\" --catalogue \"" +
+                          DELVE_CATALOGUE_PATH + "\" --out \"" + out.string() + "\" --only " + only;
   return std::system(cmd.c_str());
 }
 
@@ -162,7 +165,8 @@ TEST(Generator, DrawsTheSameBytesOnEveryRun) {
     ASSERT_TRUE(fs::exists(twin)) << twin;
     EXPECT_EQ(readBytes(entry.path()), readBytes(twin)) << entry.path().filename() << " differs between runs";
     // The build's own copy was drawn by an earlier run of the same generator.
-    EXPECT_EQ(readBytes(entry.path()), readBytes(kAssets / entry.path().filename())) << entry.path().filename();
+    EXPECT_EQ(readBytes(entry.path()), readBytes(kAssets / entry.path().filename()))
+        << entry.path().filename();
     ++compared;
   }
   EXPECT_GE(compared, 20);
@@ -184,20 +188,21 @@ struct NameFamily {
 };
 
 constexpr NameFamily kFamilies[] = {
-    {"monster__", 1, 41, ""}, {"walk_h", 1, 7, ""},    {"walk_t", 1, 7, ""},     {"walk_p", 1, 7, ""},
-    {"hit_h", 1, 7, ""},      {"hit_t", 1, 7, ""},     {"hit_p", 1, 7, ""},      {"weapon_", 0, 30, ""},
-    {"weapon__", 0, 30, ""},  {"above_", 1, 10, ""},   {"booty_", 1, 8, ""},     {"booty_", 2, 8, "_"},
-    {"booty_", 7, 8, "__"},   {"potion", 1, 4, "_"},   {"potion", 1, 4, "t"},    {"pet__", 1, 6, ""},
-    {"pet__", 1, 6, "h"},     {"ring_", 1, 10, ""},    {"earing_", 1, 10, ""},   {"belt_", 1, 10, ""},
-    {"pendant_", 1, 10, ""},  {"mlock", 0, 1, ""},     {"acc", 0, 1, ""},        {"left", 1, 2, ""},
-    {"right", 1, 2, ""},      {"tuto_", 0, 5, ""},     {"mine", 1, 2, "_"},      {"ore_", 1, 8, ""},
+    {"monster__", 1, 41, ""}, {"walk_h", 1, 7, ""},     {"walk_t", 1, 7, ""},   {"walk_p", 1, 7, ""},
+    {"hit_h", 1, 7, ""},      {"hit_t", 1, 7, ""},      {"hit_p", 1, 7, ""},    {"weapon_", 0, 30, ""},
+    {"weapon__", 0, 30, ""},  {"above_", 1, 10, ""},    {"booty_", 1, 8, ""},   {"booty_", 2, 8, "_"},
+    {"booty_", 7, 8, "__"},   {"potion", 1, 4, "_"},    {"potion", 1, 4, "t"},  {"pet__", 1, 6, ""},
+    {"pet__", 1, 6, "h"},     {"ring_", 1, 10, ""},     {"earing_", 1, 10, ""}, {"belt_", 1, 10, ""},
+    {"pendant_", 1, 10, ""},  {"mlock", 0, 1, ""},      {"acc", 0, 1, ""},      {"left", 1, 2, ""},
+    {"right", 1, 2, ""},      {"tuto_", 0, 5, ""},      {"mine", 1, 2, "_"},    {"ore_", 1, 8, ""},
     {"building_", 1, 9, ""},  {"shopicon_", 1, 13, ""},
 };
 
-constexpr const char* kSingles[] = {"bfade_",    "spiderweb",  "hpbar",      "jem_",       "save_",      "saving_",
-                                    "statpopup_", "sprite262", "sprite264",  "minefade_",  "mineback_",  "sellcheck1",
-                                    "sellcheck10", "sellcheck100", "sellcheck1000", "startback_", "menupopup_", "qpopup_",
-                                    "tab_pickax", "tab_clothes", "tab_booty", "tab_quest", "tab_cashshop", "app_icon"};
+constexpr const char* kSingles[] = {
+    "bfade_",      "spiderweb",    "hpbar",         "jem_",       "save_",        "saving_",
+    "statpopup_",  "sprite262",    "sprite264",     "minefade_",  "mineback_",    "sellcheck1",
+    "sellcheck10", "sellcheck100", "sellcheck1000", "startback_", "menupopup_",   "qpopup_",
+    "tab_pickax",  "tab_clothes",  "tab_booty",     "tab_quest",  "tab_cashshop", "app_icon"};
 
 TEST(CatalogueNames, HoldsEveryNameTheGameAsksFor) {
   const Catalogue cat = loadCatalogue();
@@ -207,8 +212,10 @@ TEST(CatalogueNames, HoldsEveryNameTheGameAsksFor) {
       EXPECT_NE(cat.sprite(name), nullptr) << "family " << f.prefix << "N" << f.suffix << " lacks " << name;
     }
   for (const char* name : kSingles) EXPECT_NE(cat.sprite(name), nullptr) << name;
-  for (const char* name : {"cash1", "cancel", "hit1", "mine", "backsound"}) EXPECT_NE(cat.sound(name), nullptr) << name;
-  for (const char* name : {"font0", "font1", "font2", "font3", "font4"}) EXPECT_NE(cat.font(name), nullptr) << name;
+  for (const char* name : {"cash1", "cancel", "hit1", "mine", "backsound"})
+    EXPECT_NE(cat.sound(name), nullptr) << name;
+  for (const char* name : {"font0", "font1", "font2", "font3", "font4"})
+    EXPECT_NE(cat.font(name), nullptr) << name;
 }
 
 TEST(CatalogueNames, ShapesTheGameReliesOn) {

@@ -14,18 +14,69 @@ struct BackdropRow {
   Color skyTop, skyBottom, rock, ground, glow;
 };
 
-// Backdrop n is the floors' band n: cave, mine, moss cave, crystal cave, lake, lava, ice, fungi, ruins, abyss.
+// Backdrop n is the floors' band n: cave, mine, moss cave, crystal cave, lake, lava, ice, fungi, ruins,
+// abyss.
 constexpr BackdropRow kBackdrops[10] = {
-    {.deco = Deco::Roots, .skyTop = rgb(0x6a4a3a), .skyBottom = rgb(0xb08a62), .rock = rgb(0x7a5a44), .ground = rgb(0x8a6a48), .glow = rgb(0xffd08a)},
-    {.deco = Deco::Beams, .skyTop = rgb(0x4a3a34), .skyBottom = rgb(0x8a6a50), .rock = rgb(0x5e4a3e), .ground = rgb(0x6e5846), .glow = rgb(0xffb050)},
-    {.deco = Deco::Moss, .skyTop = rgb(0x2e4a3e), .skyBottom = rgb(0x5e8a62), .rock = rgb(0x3e5a4a), .ground = rgb(0x4e6a44), .glow = rgb(0xc8ff8a)},
-    {.deco = Deco::Crystals, .skyTop = rgb(0x2e2650), .skyBottom = rgb(0x6a5aa0), .rock = rgb(0x3e3466), .ground = rgb(0x4a3e70), .glow = rgb(0xe0a0ff)},
-    {.deco = Deco::Water, .skyTop = rgb(0x1e3450), .skyBottom = rgb(0x3e6a90), .rock = rgb(0x2a405a), .ground = rgb(0x3a4e62), .glow = rgb(0x8ad8ff)},
-    {.deco = Deco::Lava, .skyTop = rgb(0x3a1a1e), .skyBottom = rgb(0x8a3a26), .rock = rgb(0x4a2624), .ground = rgb(0x3e2222), .glow = rgb(0xff8a2a)},
-    {.deco = Deco::Ice, .skyTop = rgb(0x3a5a7a), .skyBottom = rgb(0xa8d8ee), .rock = rgb(0x6a98b8), .ground = rgb(0xcfeaf6), .glow = rgb(0xffffff)},
-    {.deco = Deco::Fungi, .skyTop = rgb(0x1a2a34), .skyBottom = rgb(0x2e5a5e), .rock = rgb(0x22383e), .ground = rgb(0x2a3e3e), .glow = rgb(0x5affd8)},
-    {.deco = Deco::Ruins, .skyTop = rgb(0x1e1a2a), .skyBottom = rgb(0x4a4258), .rock = rgb(0x2e2a3a), .ground = rgb(0x3a3446), .glow = rgb(0xffd36b)},
-    {.deco = Deco::Abyss, .skyTop = rgb(0x0a0812), .skyBottom = rgb(0x2a1a3e), .rock = rgb(0x160f22), .ground = rgb(0x1e1630), .glow = rgb(0xc06aff)},
+    {.deco = Deco::Roots,
+     .skyTop = rgb(0x6a4a3a),
+     .skyBottom = rgb(0xb08a62),
+     .rock = rgb(0x7a5a44),
+     .ground = rgb(0x8a6a48),
+     .glow = rgb(0xffd08a)},
+    {.deco = Deco::Beams,
+     .skyTop = rgb(0x4a3a34),
+     .skyBottom = rgb(0x8a6a50),
+     .rock = rgb(0x5e4a3e),
+     .ground = rgb(0x6e5846),
+     .glow = rgb(0xffb050)},
+    {.deco = Deco::Moss,
+     .skyTop = rgb(0x2e4a3e),
+     .skyBottom = rgb(0x5e8a62),
+     .rock = rgb(0x3e5a4a),
+     .ground = rgb(0x4e6a44),
+     .glow = rgb(0xc8ff8a)},
+    {.deco = Deco::Crystals,
+     .skyTop = rgb(0x2e2650),
+     .skyBottom = rgb(0x6a5aa0),
+     .rock = rgb(0x3e3466),
+     .ground = rgb(0x4a3e70),
+     .glow = rgb(0xe0a0ff)},
+    {.deco = Deco::Water,
+     .skyTop = rgb(0x1e3450),
+     .skyBottom = rgb(0x3e6a90),
+     .rock = rgb(0x2a405a),
+     .ground = rgb(0x3a4e62),
+     .glow = rgb(0x8ad8ff)},
+    {.deco = Deco::Lava,
+     .skyTop = rgb(0x3a1a1e),
+     .skyBottom = rgb(0x8a3a26),
+     .rock = rgb(0x4a2624),
+     .ground = rgb(0x3e2222),
+     .glow = rgb(0xff8a2a)},
+    {.deco = Deco::Ice,
+     .skyTop = rgb(0x3a5a7a),
+     .skyBottom = rgb(0xa8d8ee),
+     .rock = rgb(0x6a98b8),
+     .ground = rgb(0xcfeaf6),
+     .glow = rgb(0xffffff)},
+    {.deco = Deco::Fungi,
+     .skyTop = rgb(0x1a2a34),
+     .skyBottom = rgb(0x2e5a5e),
+     .rock = rgb(0x22383e),
+     .ground = rgb(0x2a3e3e),
+     .glow = rgb(0x5affd8)},
+    {.deco = Deco::Ruins,
+     .skyTop = rgb(0x1e1a2a),
+     .skyBottom = rgb(0x4a4258),
+     .rock = rgb(0x2e2a3a),
+     .ground = rgb(0x3a3446),
+     .glow = rgb(0xffd36b)},
+    {.deco = Deco::Abyss,
+     .skyTop = rgb(0x0a0812),
+     .skyBottom = rgb(0x2a1a3e),
+     .rock = rgb(0x160f22),
+     .ground = rgb(0x1e1630),
+     .glow = rgb(0xc06aff)},
 };
 
 constexpr float kGround = 349;  // the ground line inside the picture
@@ -34,7 +85,8 @@ constexpr float kGround = 349;  // the ground line inside the picture
 Shape jagged(Rng& rng, float base, float amplitude, bool fromTop, float width, float step) {
   std::vector<Vec> pts;
   pts.push_back({-10, fromTop ? -10.0f : 460.0f});
-  for (float x = -10; x <= width + step; x += step) pts.push_back({x, base + (fromTop ? 1 : -1) * rng.uniform(0.2f, 1) * amplitude});
+  for (float x = -10; x <= width + step; x += step)
+    pts.push_back({x, base + (fromTop ? 1 : -1) * rng.uniform(0.2f, 1) * amplitude});
   pts.push_back({width + 10, fromTop ? -10.0f : 460.0f});
   return polygon(pts);
 }
@@ -53,20 +105,28 @@ void torch(Image& img, Vec c) {
 }
 
 void crystal(Image& img, Vec base, float h, float lean, Color c) {
-  const Shape s = polygon({{base.x - h * 0.18f, base.y}, {base.x - h * 0.2f + lean * 0.6f, base.y - h * 0.75f},
-                           {base.x + lean, base.y - h}, {base.x + h * 0.2f + lean * 0.6f, base.y - h * 0.75f}, {base.x + h * 0.18f, base.y}});
+  const Shape s = polygon({{base.x - h * 0.18f, base.y},
+                           {base.x - h * 0.2f + lean * 0.6f, base.y - h * 0.75f},
+                           {base.x + lean, base.y - h},
+                           {base.x + h * 0.2f + lean * 0.6f, base.y - h * 0.75f},
+                           {base.x + h * 0.18f, base.y}});
   glowAt(img, {base.x + lean * 0.5f, base.y - h * 0.5f}, h * 0.9f, c, 0.3f);
   img.fill(s.grown(2.5f), pal::kInk);
   img.fill(s, linear({base.x - h * 0.2f, 0}, lighter(c, 0.4f), {base.x + h * 0.2f, 0}, darker(c, 0.3f)));
-  img.fill(polygon({{base.x - h * 0.1f, base.y - 2}, {base.x - h * 0.1f + lean * 0.6f, base.y - h * 0.72f}, {base.x + lean * 0.9f, base.y - h * 0.95f}}), pal::kWhite, 0.35f);
+  img.fill(polygon({{base.x - h * 0.1f, base.y - 2},
+                    {base.x - h * 0.1f + lean * 0.6f, base.y - h * 0.72f},
+                    {base.x + lean * 0.9f, base.y - h * 0.95f}}),
+           pal::kWhite, 0.35f);
 }
 
 void mushroomDeco(Image& img, Vec base, float h, Color c) {
   glowAt(img, {base.x, base.y - h}, h * 1.4f, c, 0.35f);
   blob(img, roundRect(base.x - h * 0.1f, base.y - h, h * 0.2f, h, h * 0.08f), rgb(0xd8e8e0), 2.5f);
-  const Shape cap = subtract(ellipse({base.x, base.y - h}, h * 0.45f, h * 0.32f), roundRect(base.x - h, base.y - h + h * 0.08f, 2 * h, h, 0));
+  const Shape cap = subtract(ellipse({base.x, base.y - h}, h * 0.45f, h * 0.32f),
+                             roundRect(base.x - h, base.y - h + h * 0.08f, 2 * h, h, 0));
   blob(img, cap, c, 2.5f);
-  for (float dx : {-0.2f, 0.1f}) img.fill(circle({base.x + dx * h, base.y - h * 1.12f}, h * 0.05f), pal::kWhite, 0.8f);
+  for (float dx : {-0.2f, 0.1f})
+    img.fill(circle({base.x + dx * h, base.y - h * 1.12f}, h * 0.05f), pal::kWhite, 0.8f);
 }
 
 void drawDeco(Image& img, const BackdropRow& b, Rng& rng) {
@@ -88,7 +148,8 @@ void drawDeco(Image& img, const BackdropRow& b, Rng& rng) {
       for (float x : {70.0f, 330.0f, 590.0f}) {
         for (float dx : {0.0f, 70.0f}) {
           img.fill(roundRect(x + dx - 9, 40, 18, kGround - 38, 3).grown(2.5f), pal::kInk);
-          img.fill(roundRect(x + dx - 9, 40, 18, kGround - 38, 3), linear({x + dx - 9, 0}, pal::kWood, {x + dx + 9, 0}, pal::kWoodDark));
+          img.fill(roundRect(x + dx - 9, 40, 18, kGround - 38, 3),
+                   linear({x + dx - 9, 0}, pal::kWood, {x + dx + 9, 0}, pal::kWoodDark));
         }
         img.fill(roundRect(x - 22, 30, 114, 20, 3).grown(2.5f), pal::kInk);
         img.fill(roundRect(x - 22, 30, 114, 20, 3), linear({0, 30}, pal::kWood, {0, 50}, pal::kWoodDark));
@@ -99,7 +160,8 @@ void drawDeco(Image& img, const BackdropRow& b, Rng& rng) {
       // Rails on the floor.
       img.fill(roundRect(-5, kGround + 28, 730, 5, 2), rgb(0x9aa4b0));
       img.fill(roundRect(-5, kGround + 46, 730, 5, 2), rgb(0x9aa4b0));
-      for (float x = 0; x < 720; x += 40) img.fill(roundRect(x, kGround + 26, 14, 30, 2), darker(pal::kWood, 0.3f), 0.8f);
+      for (float x = 0; x < 720; x += 40)
+        img.fill(roundRect(x, kGround + 26, 14, 30, 2), darker(pal::kWood, 0.3f), 0.8f);
       break;
     case Deco::Moss:
       for (int i = 0; i < 14; ++i) {
@@ -111,11 +173,15 @@ void drawDeco(Image& img, const BackdropRow& b, Rng& rng) {
       break;
     case Deco::Crystals:
       for (int i = 0; i < 7; ++i)
-        crystal(img, {rng.uniform(20, 700), kGround + 4}, rng.uniform(50, 120), rng.uniform(-15, 15), hsv(rng.uniform(260, 320), 0.45f, 1));
-      for (int i = 0; i < 5; ++i) crystal(img, {rng.uniform(0, 720), -5}, -rng.uniform(40, 80), rng.uniform(-8, 8), hsv(rng.uniform(180, 300), 0.4f, 1));
+        crystal(img, {rng.uniform(20, 700), kGround + 4}, rng.uniform(50, 120), rng.uniform(-15, 15),
+                hsv(rng.uniform(260, 320), 0.45f, 1));
+      for (int i = 0; i < 5; ++i)
+        crystal(img, {rng.uniform(0, 720), -5}, -rng.uniform(40, 80), rng.uniform(-8, 8),
+                hsv(rng.uniform(180, 300), 0.4f, 1));
       break;
     case Deco::Water:
-      img.fill(roundRect(-10, 250, 740, 100, 0), linear({0, 250}, withAlpha(rgb(0x5ab0e0), 0.6f), {0, 350}, withAlpha(rgb(0x2a6aa0), 0.8f)));
+      img.fill(roundRect(-10, 250, 740, 100, 0),
+               linear({0, 250}, withAlpha(rgb(0x5ab0e0), 0.6f), {0, 350}, withAlpha(rgb(0x2a6aa0), 0.8f)));
       for (int i = 0; i < 12; ++i) {
         const float y = rng.uniform(262, 340), x = rng.uniform(0, 700);
         img.fill(capsule({x, y}, {x + rng.uniform(20, 60), y}, 1.2f), pal::kWhite, 0.4f);
@@ -133,8 +199,12 @@ void drawDeco(Image& img, const BackdropRow& b, Rng& rng) {
         glowAt(img, {x, 250}, 120, rgb(0xff6a2a), 0.5f);
       }
       img.fill(roundRect(-10, 268, 740, 84, 0), linear({0, 268}, rgb(0xffd060), {0, 352}, rgb(0xe0401a)));
-      for (int i = 0; i < 14; ++i) img.fill(circle({rng.uniform(0, 720), rng.uniform(272, 340)}, rng.uniform(3, 9)), rgb(0xfff0a0), 0.7f);
-      for (int i = 0; i < 25; ++i) img.fill(circle({rng.uniform(0, 720), rng.uniform(40, 260)}, rng.uniform(1.2f, 2.6f)), rgb(0xffb050), 0.85f);
+      for (int i = 0; i < 14; ++i)
+        img.fill(circle({rng.uniform(0, 720), rng.uniform(272, 340)}, rng.uniform(3, 9)), rgb(0xfff0a0),
+                 0.7f);
+      for (int i = 0; i < 25; ++i)
+        img.fill(circle({rng.uniform(0, 720), rng.uniform(40, 260)}, rng.uniform(1.2f, 2.6f)), rgb(0xffb050),
+                 0.85f);
       break;
     case Deco::Ice:
       for (int i = 0; i < 16; ++i) {
@@ -143,18 +213,24 @@ void drawDeco(Image& img, const BackdropRow& b, Rng& rng) {
         img.fill(s.grown(2), darker(b.rock, 0.3f));
         img.fill(s, linear({0, 0}, pal::kWhite, {0, len}, rgb(0xa8e8ff)));
       }
-      for (int i = 0; i < 30; ++i) sparkle(img, {rng.uniform(0, 720), rng.uniform(30, 330)}, rng.uniform(2, 5), withAlpha(pal::kWhite, 0.8f));
+      for (int i = 0; i < 30; ++i)
+        sparkle(img, {rng.uniform(0, 720), rng.uniform(30, 330)}, rng.uniform(2, 5),
+                withAlpha(pal::kWhite, 0.8f));
       break;
     case Deco::Fungi:
-      for (int i = 0; i < 8; ++i) mushroomDeco(img, {rng.uniform(10, 710), kGround + 6}, rng.uniform(30, 80), hsv(rng.uniform(150, 200), 0.6f, 0.95f));
+      for (int i = 0; i < 8; ++i)
+        mushroomDeco(img, {rng.uniform(10, 710), kGround + 6}, rng.uniform(30, 80),
+                     hsv(rng.uniform(150, 200), 0.6f, 0.95f));
       for (int i = 0; i < 30; ++i) glowAt(img, {rng.uniform(0, 720), rng.uniform(30, 330)}, 5, b.glow, 0.9f);
       break;
     case Deco::Ruins:
       for (float x : {90.0f, 300.0f, 520.0f, 660.0f}) {
         const float h = rng.uniform(170, 280);
         img.fill(roundRect(x - 26, kGround - h, 52, h, 4).grown(2.5f), pal::kInk);
-        img.fill(roundRect(x - 26, kGround - h, 52, h, 4), linear({x - 26, 0}, lighter(b.rock, 0.3f), {x + 26, 0}, darker(b.rock, 0.1f)));
-        for (float y = kGround - h + 20; y < kGround; y += 36) img.fill(capsule({x - 24, y}, {x + 24, y}, 1), pal::kInk, 0.6f);
+        img.fill(roundRect(x - 26, kGround - h, 52, h, 4),
+                 linear({x - 26, 0}, lighter(b.rock, 0.3f), {x + 26, 0}, darker(b.rock, 0.1f)));
+        for (float y = kGround - h + 20; y < kGround; y += 36)
+          img.fill(capsule({x - 24, y}, {x + 24, y}, 1), pal::kInk, 0.6f);
         img.fill(roundRect(x - 34, kGround - h - 16, 68, 18, 3).grown(2.5f), pal::kInk);
         img.fill(roundRect(x - 34, kGround - h - 16, 68, 18, 3), lighter(b.rock, 0.35f));
         glowAt(img, {x, kGround - h * 0.55f}, 16, b.glow, 0.8f);
@@ -162,7 +238,9 @@ void drawDeco(Image& img, const BackdropRow& b, Rng& rng) {
       }
       break;
     case Deco::Abyss:
-      for (int i = 0; i < 60; ++i) img.fill(circle({rng.uniform(0, 720), rng.uniform(0, 320)}, rng.uniform(0.8f, 2)), rgb(0xd8c0ff), rng.uniform(0.3f, 0.9f));
+      for (int i = 0; i < 60; ++i)
+        img.fill(circle({rng.uniform(0, 720), rng.uniform(0, 320)}, rng.uniform(0.8f, 2)), rgb(0xd8c0ff),
+                 rng.uniform(0.3f, 0.9f));
       for (int i = 0; i < 5; ++i) {  // eyes watching from the dark
         const Vec c{rng.uniform(40, 680), rng.uniform(120, 280)};
         for (float dx : {-9.0f, 9.0f}) {
@@ -170,7 +248,8 @@ void drawDeco(Image& img, const BackdropRow& b, Rng& rng) {
           img.fill(ellipse({c.x + dx, c.y}, 4.5f, 2.5f), rgb(0xffe0ff));
         }
       }
-      for (int i = 0; i < 4; ++i) crystal(img, {rng.uniform(20, 700), kGround + 4}, rng.uniform(40, 80), rng.uniform(-10, 10), b.glow);
+      for (int i = 0; i < 4; ++i)
+        crystal(img, {rng.uniform(20, 700), kGround + 4}, rng.uniform(40, 80), rng.uniform(-10, 10), b.glow);
       break;
   }
 }
@@ -187,7 +266,8 @@ void drawBackdrop(Image& img, int level) {
   img.fill(jagged(rng, 290, 50, false, w, 45), mix(b.rock, b.skyBottom, 0.2f));
   for (int i = 0; i < 18; ++i) {
     const float x = rng.uniform(0, w), len = rng.uniform(20, 70), half = rng.uniform(8, 18);
-    img.fill(polygon({{x - half, -2}, {x + rng.uniform(-4, 4), len}, {x + half, -2}}), mix(b.rock, b.skyTop, 0.3f));
+    img.fill(polygon({{x - half, -2}, {x + rng.uniform(-4, 4), len}, {x + half, -2}}),
+             mix(b.rock, b.skyTop, 0.3f));
   }
   img.fill(jagged(rng, 30, 30, true, w, 40), darker(b.rock, 0.25f));
   drawDeco(img, b, rng);
@@ -204,7 +284,8 @@ void drawBackdrop(Image& img, int level) {
   }
   // Deeper floors get a vignette.
   const float dark = 0.06f * float(level);
-  img.fill(roundRect(0, 0, w, 440, 0), radial({w / 2, 250}, 520, withAlpha(pal::kInk, 0), withAlpha(rgb(0x05030a), 0.35f + dark)));
+  img.fill(roundRect(0, 0, w, 440, 0),
+           radial({w / 2, 250}, 520, withAlpha(pal::kInk, 0), withAlpha(rgb(0x05030a), 0.35f + dark)));
 }
 
 bool paintBattle(Studio&, const SpriteInfo& s, int frame, Image& img) {
@@ -231,7 +312,8 @@ bool paintBattle(Studio&, const SpriteInfo& s, int frame, Image& img) {
         img.fill(capsule(a, sag, 0.9f), silk);
         img.fill(capsule(sag, b, 0.9f), silk);
       }
-    for (int i = 0; i < 6; ++i) img.fill(circle(c + (spokes[i * 3 % 10] - c) * 0.5f, 1.8f), pal::kWhite, 0.9f);
+    for (int i = 0; i < 6; ++i)
+      img.fill(circle(c + (spokes[i * 3 % 10] - c) * 0.5f, 1.8f), pal::kWhite, 0.9f);
   } else if (s.name == "hpbar") {
     const Shape bar = roundRect(1.5f, 1.5f, w - 3, h - 3, (h - 3) / 2);
     if (frame == 0) {

@@ -32,7 +32,8 @@ constexpr float kLine = 2.5f;
 void limb(Image& img, Vec a, Vec b, float r, Color c) {
   img.fill(capsule(a, b, r + kLine), kInk);
   img.fill(capsule(a, b, r), c);
-  img.fill(capsule(a + Vec{-r * 0.3f, -r * 0.3f}, b + Vec{-r * 0.3f, -r * 0.3f}, r * 0.35f), lighter(c, 0.35f), 0.5f);
+  img.fill(capsule(a + Vec{-r * 0.3f, -r * 0.3f}, b + Vec{-r * 0.3f, -r * 0.3f}, r * 0.35f),
+           lighter(c, 0.35f), 0.5f);
 }
 
 // ---- head -------------------------------------------------------------------------------------
@@ -63,7 +64,8 @@ void drawHead(Image& img, const ArmourRow& a, Vec c, bool fierce) {
       for (float dy : {10.0f, 15.0f}) img.fill(circle({c.x + 14, c.y + dy}, 1.3f), a.trim);
       shine(img, {c.x - 8, c.y - 12}, 6, 3.5f, 0.6f);
       if (a.glow.r > 0.5f) {  // the gold helm carries a red plume
-        const Shape plume = polygon({{c.x - 6, c.y - 19}, {c.x - 22, c.y - 26}, {c.x - 30, c.y - 14}, {c.x - 16, c.y - 12}});
+        const Shape plume =
+            polygon({{c.x - 6, c.y - 19}, {c.x - 22, c.y - 26}, {c.x - 30, c.y - 14}, {c.x - 16, c.y - 12}});
         blob(img, plume, a.glow, kLine);
       }
       break;
@@ -105,7 +107,8 @@ void drawHead(Image& img, const ArmourRow& a, Vec c, bool fierce) {
       if (a.main.b > 0.95f && a.main.r < 0.85f) {  // the ice suit grows frost spikes
         for (int i = 0; i < 3; ++i) {
           const float x = c.x - 10 + i * 8;
-          const Shape spike = polygon({{x - 4, c.y - 16 + i}, {x + 1, c.y - 28 + i * 2}, {x + 4, c.y - 17 + i}});
+          const Shape spike =
+              polygon({{x - 4, c.y - 16 + i}, {x + 1, c.y - 28 + i * 2}, {x + 4, c.y - 17 + i}});
           img.fill(spike.grown(1.5f), kInk);
           img.fill(spike, linear({x, c.y - 28}, pal::kWhite, {x, c.y - 16}, a.glow));
         }
@@ -115,10 +118,12 @@ void drawHead(Image& img, const ArmourRow& a, Vec c, bool fierce) {
     case Look::Cream: {
       face(img, c, fierce);
       // A choux bun for a hood, cream bulging out of its seam.
-      const Shape bun = unite(unite(circle({c.x - 4, c.y - 9}, 18), circle({c.x + 10, c.y - 12}, 12)), circle({c.x - 16, c.y + 2}, 10));
+      const Shape bun = unite(unite(circle({c.x - 4, c.y - 9}, 18), circle({c.x + 10, c.y - 12}, 12)),
+                              circle({c.x - 16, c.y + 2}, 10));
       const Shape cut = circle({c.x + 9, c.y + 6}, 16);
       blob(img, subtract(bun, cut), a.trim, kLine);
-      for (Vec d : {Vec{-14, -4}, Vec{-4, -10}, Vec{6, -14}}) img.fill(circle({c.x + d.x, c.y + d.y}, 6.5f), a.main);
+      for (Vec d : {Vec{-14, -4}, Vec{-4, -10}, Vec{6, -14}})
+        img.fill(circle({c.x + d.x, c.y + d.y}, 6.5f), a.main);
       img.fill(circle({c.x + 16, c.y - 16}, 2.2f), a.glow);
       img.fill(circle({c.x - 10, c.y - 22}, 1.8f), pal::kWhite);
       shine(img, {c.x - 6, c.y - 20}, 5, 2.5f, 0.5f);
@@ -131,10 +136,14 @@ void drawHead(Image& img, const ArmourRow& a, Vec c, bool fierce) {
 
 Color handColour(const ArmourRow& a) {
   switch (a.look) {
-    case Look::Plate: return a.trim;
-    case Look::BlackSpy: return rgb(0x1e1a24);
-    case Look::Suit: return a.trim;
-    default: return pal::kSkin;
+    case Look::Plate:
+      return a.trim;
+    case Look::BlackSpy:
+      return rgb(0x1e1a24);
+    case Look::Suit:
+      return a.trim;
+    default:
+      return pal::kSkin;
   }
 }
 
@@ -162,7 +171,10 @@ void drawTorso(Image& img, const ArmourRow& a, float bob, Vec backHand, Vec fron
     case Look::BlackSpy:
       blob(img, chest, a.main, kLine);
       img.fill(polygon({{x + 10, y}, {x + 16, y + 16}, {x + 22, y}}), pal::kWhite);
-      img.fill(polygon({{x + 15, y + 2}, {x + 18, y + 2}, {x + 19, y + 13}, {x + 16.5f, y + 16}, {x + 14, y + 13}}), a.glow);
+      img.fill(
+          polygon(
+              {{x + 15, y + 2}, {x + 18, y + 2}, {x + 19, y + 13}, {x + 16.5f, y + 16}, {x + 14, y + 13}}),
+          a.glow);
       break;
     case Look::Suit:
       blob(img, chest, a.main, kLine);
@@ -200,7 +212,8 @@ void drawLegs(Image& img, const ArmourRow& a, float bob, float strideBack, float
   blob(img, roundRect(40, 63 + bob, 26, 10, 5), a.look == Look::Cream ? a.main : cloth, kLine);
   leg(57, strideFront, liftFront, true);
   if (a.look == Look::Plate)
-    for (float kx : {50.0f + strideBack * 0.5f, 59.0f + strideFront * 0.5f}) img.fill(circle({kx, 78}, 3), a.main);
+    for (float kx : {50.0f + strideBack * 0.5f, 59.0f + strideFront * 0.5f})
+      img.fill(circle({kx, 78}, 3), a.main);
 }
 
 }  // namespace

@@ -24,17 +24,21 @@ constexpr GradeRow kGrades[10] = {
 
 void gradeBadge(Studio& st, Image& img, int grade, float w) {
   if (grade < 5) return;
-  for (int i = 0; i < (grade - 4); ++i) sparkle(img, {w * (0.12f + 0.14f * (i % 3)), w * (0.14f + 0.12f * (i / 3))}, 3.5f + grade * 0.3f);
+  for (int i = 0; i < (grade - 4); ++i)
+    sparkle(img, {w * (0.12f + 0.14f * (i % 3)), w * (0.14f + 0.12f * (i / 3))}, 3.5f + grade * 0.3f);
   (void)st;
 }
 
 void accessory(Studio& st, Image& img, char kind, int grade) {
   const GradeRow& g = kGrades[std::clamp(grade, 1, 10) - 1];
   const float w = float(img.width()), c = w / 2;
-  if (grade >= 7) img.fill(circle({c, c}, w * 0.48f), radial({c, c}, w * 0.48f, withAlpha(g.stone, 0.55f), withAlpha(g.stone, 0)));
+  if (grade >= 7)
+    img.fill(circle({c, c}, w * 0.48f),
+             radial({c, c}, w * 0.48f, withAlpha(g.stone, 0.55f), withAlpha(g.stone, 0)));
   switch (kind) {
     case 'r': {  // ring
-      const Shape band = subtract(ellipse({c, c + 6}, w * 0.3f, w * 0.26f), ellipse({c, c + 6}, w * 0.2f, w * 0.16f));
+      const Shape band =
+          subtract(ellipse({c, c + 6}, w * 0.3f, w * 0.26f), ellipse({c, c + 6}, w * 0.2f, w * 0.16f));
       img.fill(band.grown(2.5f), kInk);
       img.fill(band, linear({0, c - 10}, lighter(g.metal, 0.4f), {0, c + 24}, darker(g.metal, 0.3f)));
       blob(img, roundRect(c - 9, c - 18, 18, 10, 3), g.metal, 2.5f);
@@ -47,7 +51,8 @@ void accessory(Studio& st, Image& img, char kind, int grade) {
       img.fill(hook, g.metal);
       img.fill(capsule({c, c - 5}, {c, c + 2}, 4), kInk);
       img.fill(capsule({c, c - 5}, {c, c + 2}, 2), g.metal);
-      const Shape drop = unite(circle({c, c + 14}, 10), polygon({{c - 8.5f, c + 9}, {c, c - 1}, {c + 8.5f, c + 9}}));
+      const Shape drop =
+          unite(circle({c, c + 14}, 10), polygon({{c - 8.5f, c + 9}, {c, c - 1}, {c + 8.5f, c + 9}}));
       img.fill(drop.grown(2.5f), kInk);
       img.fill(drop, linear({c - 10, 0}, lighter(g.stone, 0.5f), {c + 10, 0}, darker(g.stone, 0.2f)));
       shine(img, {c - 4, c + 10}, 3, 2, 0.8f);
@@ -65,10 +70,14 @@ void accessory(Studio& st, Image& img, char kind, int grade) {
     default: {  // pendant on a chain
       for (int i = 0; i < 9; ++i) {
         const float a = float(M_PI) * (0.1f + 0.8f * i / 8.0f);
-        img.fill(circle({c + std::cos(a) * w * 0.36f, c - 10 - std::sin(a) * w * 0.3f + w * 0.05f}, 2.4f).grown(1), kInk);
-        img.fill(circle({c + std::cos(a) * w * 0.36f, c - 10 - std::sin(a) * w * 0.3f + w * 0.05f}, 2.4f), g.metal);
+        img.fill(
+            circle({c + std::cos(a) * w * 0.36f, c - 10 - std::sin(a) * w * 0.3f + w * 0.05f}, 2.4f).grown(1),
+            kInk);
+        img.fill(circle({c + std::cos(a) * w * 0.36f, c - 10 - std::sin(a) * w * 0.3f + w * 0.05f}, 2.4f),
+                 g.metal);
       }
-      const Shape heart = unite(unite(circle({c - 7, c + 4}, 9), circle({c + 7, c + 4}, 9)), polygon({{c - 15, c + 8}, {c, c + 26}, {c + 15, c + 8}}));
+      const Shape heart = unite(unite(circle({c - 7, c + 4}, 9), circle({c + 7, c + 4}, 9)),
+                                polygon({{c - 15, c + 8}, {c, c + 26}, {c + 15, c + 8}}));
       img.fill(heart.grown(2.5f), kInk);
       img.fill(heart, g.metal);
       gem(img, {c, c + 9}, 8, g.stone);
@@ -118,7 +127,8 @@ void building(Image& img, int n) {
       blob(img, roundRect(left, top, w - 2 * left, g - top, 3), rgb(0xf4e8ff), 2.5f);
       for (int i = 0; i < (n == 4 ? 5 : 7); ++i) {
         const float x = left + 2 + i * (w - 2 * left - 4) / (n == 4 ? 5 : 7);
-        img.fill(roundRect(x, top + 14, (w - 2 * left - 4) / (n == 4 ? 5 : 7), 10, 0), i % 2 ? pal::kWhite : rgb(0xe8504a));
+        img.fill(roundRect(x, top + 14, (w - 2 * left - 4) / (n == 4 ? 5 : 7), 10, 0),
+                 i % 2 ? pal::kWhite : rgb(0xe8504a));
       }
       img.fill(roundRect(left, top + 22, w - 2 * left, 3, 0), kInk);
       blob(img, roundRect(left + 4, top + 2, w - 2 * left - 8, 11, 2), pal::kGold, 2);
@@ -133,7 +143,8 @@ void building(Image& img, int n) {
       blob(img, roundRect(18, top, w - 36, g - top, 3), wall, 2.5f);
       if (n == 7) blob(img, roundRect(8, top + 20, 16, g - top - 20, 3), darker(wall, 0.1f), 2.5f);
       for (float y = top + 8; y < g - 16; y += 14)
-        for (float x = 26; x < w - 30; x += 14) window(img, x, y, 9, 8, (int(x + y) / 14) % 3 ? lit : rgb(0x8ab0d0));
+        for (float x = 26; x < w - 30; x += 14)
+          window(img, x, y, 9, 8, (int(x + y) / 14) % 3 ? lit : rgb(0x8ab0d0));
       blob(img, roundRect(w / 2 - 7, g - 14, 14, 14, 2), pal::kWood, 2);
       break;
     }
@@ -142,7 +153,8 @@ void building(Image& img, int n) {
       const Shape tower = roundRect(28, top + (n == 9 ? 10 : 0), w - 56, g - top - (n == 9 ? 10 : 0), 3);
       img.fill(tower.grown(2.5f), kInk);
       img.fill(tower, linear({28, 0}, rgb(0x8ad0ff), {w - 28, 0}, rgb(0x3a6ab0)));
-      for (float y = top + 16; y < g - 4; y += 8) img.fill(roundRect(30, y, w - 60, 1.5f, 0), pal::kWhite, 0.45f);
+      for (float y = top + 16; y < g - 4; y += 8)
+        img.fill(roundRect(30, y, w - 60, 1.5f, 0), pal::kWhite, 0.45f);
       img.fill(roundRect(34, top + 14, 6, g - top - 20, 2), pal::kWhite, 0.35f);
       if (n == 9) {
         blob(img, polygon({{w / 2 - 8, top + 12}, {w / 2, top - 4}, {w / 2 + 8, top + 12}}), pal::kSilver, 2);
@@ -157,29 +169,41 @@ void building(Image& img, int n) {
 void bottle(Image& img, Vec c, float r, Color potion, char mark) {
   blob(img, roundRect(c.x - r * 0.22f, c.y - r * 1.05f, r * 0.44f, r * 0.5f, 2), rgb(0xdff4ff), 2.5f);
   blob(img, roundRect(c.x - r * 0.3f, c.y - r * 1.25f, r * 0.6f, r * 0.25f, 2), pal::kWood, 2.5f);
-  const Shape flask = unite(circle({c.x, c.y + r * 0.1f}, r * 0.62f), roundRect(c.x - r * 0.22f, c.y - r * 0.7f, r * 0.44f, r * 0.5f, 2));
+  const Shape flask = unite(circle({c.x, c.y + r * 0.1f}, r * 0.62f),
+                            roundRect(c.x - r * 0.22f, c.y - r * 0.7f, r * 0.44f, r * 0.5f, 2));
   img.fill(flask.grown(2.5f), kInk);
   img.fill(flask, rgb(0xe8f6ff));
-  img.fill(intersect(flask, roundRect(c.x - r, c.y - r * 0.15f, 2 * r, 2 * r, 0)), linear({0, c.y - r * 0.2f}, lighter(potion, 0.3f), {0, c.y + r * 0.7f}, darker(potion, 0.2f)));
+  img.fill(intersect(flask, roundRect(c.x - r, c.y - r * 0.15f, 2 * r, 2 * r, 0)),
+           linear({0, c.y - r * 0.2f}, lighter(potion, 0.3f), {0, c.y + r * 0.7f}, darker(potion, 0.2f)));
   img.fill(ellipse({c.x - r * 0.25f, c.y - r * 0.05f}, r * 0.12f, r * 0.2f), pal::kWhite, 0.7f);
   const float s = r * 0.22f;
   const Vec m{c.x + r * 0.05f, c.y + r * 0.3f};
   switch (mark) {  // what the potion raises: a sword, a burst, a clover, a coin
-    case 'd': img.fill(capsule({m.x - s, m.y + s}, {m.x + s, m.y - s}, 2), pal::kWhite); break;
-    case 'c': sparkle(img, m, s * 1.4f); break;
-    case 'l':
-      for (Vec d : {Vec{-1, 0}, Vec{1, 0}, Vec{0, -1}, Vec{0, 1}}) img.fill(circle({m.x + d.x * s * 0.6f, m.y + d.y * s * 0.6f}, s * 0.55f), pal::kWhite);
+    case 'd':
+      img.fill(capsule({m.x - s, m.y + s}, {m.x + s, m.y - s}, 2), pal::kWhite);
       break;
-    default: coin(img, m, s * 1.1f); break;
+    case 'c':
+      sparkle(img, m, s * 1.4f);
+      break;
+    case 'l':
+      for (Vec d : {Vec{-1, 0}, Vec{1, 0}, Vec{0, -1}, Vec{0, 1}})
+        img.fill(circle({m.x + d.x * s * 0.6f, m.y + d.y * s * 0.6f}, s * 0.55f), pal::kWhite);
+      break;
+    default:
+      coin(img, m, s * 1.1f);
+      break;
   }
 }
 
 void thumbsUp(Image& img, Vec c, float r) {
   blob(img, roundRect(c.x - r * 0.75f, c.y - r * 0.1f, r * 0.35f, r * 0.85f, 3), rgb(0x4a6ae8), 2.5f);
-  const Shape hand = unite(roundRect(c.x - r * 0.35f, c.y - r * 0.15f, r * 1.05f, r * 0.9f, r * 0.2f),
-                           capsule({c.x - r * 0.15f, c.y - r * 0.1f}, {c.x + r * 0.05f, c.y - r * 0.75f}, r * 0.18f));
+  const Shape hand =
+      unite(roundRect(c.x - r * 0.35f, c.y - r * 0.15f, r * 1.05f, r * 0.9f, r * 0.2f),
+            capsule({c.x - r * 0.15f, c.y - r * 0.1f}, {c.x + r * 0.05f, c.y - r * 0.75f}, r * 0.18f));
   blob(img, hand, pal::kSkin, 2.5f);
-  for (float dy : {0.15f, 0.38f, 0.6f}) img.fill(capsule({c.x + r * 0.25f, c.y + r * dy}, {c.x + r * 0.65f, c.y + r * dy}, 1), darker(pal::kSkin, 0.3f));
+  for (float dy : {0.15f, 0.38f, 0.6f})
+    img.fill(capsule({c.x + r * 0.25f, c.y + r * dy}, {c.x + r * 0.65f, c.y + r * dy}, 1),
+             darker(pal::kSkin, 0.3f));
 }
 
 void star(Image& img, Vec c, float r, Color col) {
@@ -197,7 +221,9 @@ void shopIcon(Image& img, int n) {
   img.fill(circle({c, c}, w * 0.45f).grown(2.5f), kInk);
   img.fill(circle({c, c}, w * 0.45f), radial({c, c * 0.8f}, w * 0.5f, rgb(0x7a6490), rgb(0x4a3a5a)));
   switch (n) {
-    case 1: thumbsUp(img, {c, c + 4}, w * 0.32f); break;
+    case 1:
+      thumbsUp(img, {c, c + 4}, w * 0.32f);
+      break;
     case 2:
       star(img, {c, c - 2}, w * 0.3f, pal::kGold);
       for (float dx : {-18.0f, 18.0f}) star(img, {c + dx, c + 24}, w * 0.09f, pal::kGold);
@@ -209,14 +235,23 @@ void shopIcon(Image& img, int n) {
         img.fill(circle({c + dx - 3, c - 7}, 1.5f), kInk);
         img.fill(circle({c + dx + 3, c - 7}, 1.5f), kInk);
       }
-      const Shape heart = unite(unite(circle({c - 4, c - 28}, 5), circle({c + 4, c - 28}, 5)), polygon({{c - 9, c - 26}, {c, c - 16}, {c + 9, c - 26}}));
+      const Shape heart = unite(unite(circle({c - 4, c - 28}, 5), circle({c + 4, c - 28}, 5)),
+                                polygon({{c - 9, c - 26}, {c, c - 16}, {c + 9, c - 26}}));
       blob(img, heart, pal::kRed, 2);
       break;
     }
-    case 4: bottle(img, {c, c + 6}, w * 0.3f, pal::kRed, 'd'); break;
-    case 5: bottle(img, {c, c + 6}, w * 0.3f, pal::kOrange, 'c'); break;
-    case 6: bottle(img, {c, c + 6}, w * 0.3f, pal::kPurple, 'l'); break;
-    case 7: bottle(img, {c, c + 6}, w * 0.3f, pal::kGreen, 'm'); break;
+    case 4:
+      bottle(img, {c, c + 6}, w * 0.3f, pal::kRed, 'd');
+      break;
+    case 5:
+      bottle(img, {c, c + 6}, w * 0.3f, pal::kOrange, 'c');
+      break;
+    case 6:
+      bottle(img, {c, c + 6}, w * 0.3f, pal::kPurple, 'l');
+      break;
+    case 7:
+      bottle(img, {c, c + 6}, w * 0.3f, pal::kGreen, 'm');
+      break;
     default: {  // the pets
       Image pet(64, 56);
       drawPetKind(pet, n - 7, false, 0);
@@ -233,17 +268,26 @@ Color potionColour(int n) {
   return colours[std::clamp(n, 1, 4) - 1];
 }
 
-void drawBottle(Image& img, Vec c, float r, int potion) { bottle(img, c, r, potionColour(potion), "dclm"[std::clamp(potion, 1, 4) - 1]); }
+void drawBottle(Image& img, Vec c, float r, int potion) {
+  bottle(img, c, r, potionColour(potion), "dclm"[std::clamp(potion, 1, 4) - 1]);
+}
 
 bool paintIcon(Studio& st, const SpriteInfo& s, int, Image& img) {
   const int n = trailingNumber(s.name);
-  if (startsWith(s.name, "ring_")) accessory(st, img, 'r', n);
-  else if (startsWith(s.name, "earing_")) accessory(st, img, 'e', n);
-  else if (startsWith(s.name, "belt_")) accessory(st, img, 'b', n);
-  else if (startsWith(s.name, "pendant_")) accessory(st, img, 'p', n);
-  else if (startsWith(s.name, "building_")) building(img, n);
-  else if (startsWith(s.name, "shopicon_")) shopIcon(img, n);
-  else return false;
+  if (startsWith(s.name, "ring_"))
+    accessory(st, img, 'r', n);
+  else if (startsWith(s.name, "earing_"))
+    accessory(st, img, 'e', n);
+  else if (startsWith(s.name, "belt_"))
+    accessory(st, img, 'b', n);
+  else if (startsWith(s.name, "pendant_"))
+    accessory(st, img, 'p', n);
+  else if (startsWith(s.name, "building_"))
+    building(img, n);
+  else if (startsWith(s.name, "shopicon_"))
+    shopIcon(img, n);
+  else
+    return false;
   return true;
 }
 

@@ -14,7 +14,9 @@ int trailingNumber(std::string_view name) {
   return std::stoi(std::string(name.substr(start, end - start)));
 }
 
-bool startsWith(std::string_view name, std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view name, std::string_view prefix) {
+  return name.substr(0, prefix.size()) == prefix;
+}
 
 void blob(Image& img, const Shape& s, Color base, float outline) {
   if (outline > 0) img.fill(s.grown(outline), pal::kInk);
@@ -27,8 +29,14 @@ void shine(Image& img, Vec c, float rx, float ry, float opacity) {
 
 void sparkle(Image& img, Vec c, float r, Color colour) {
   const float t = r * 0.22f;
-  img.fill(polygon({{c.x, c.y - r}, {c.x + t, c.y - t}, {c.x + r, c.y}, {c.x + t, c.y + t}, {c.x, c.y + r},
-                    {c.x - t, c.y + t}, {c.x - r, c.y}, {c.x - t, c.y - t}}),
+  img.fill(polygon({{c.x, c.y - r},
+                    {c.x + t, c.y - t},
+                    {c.x + r, c.y},
+                    {c.x + t, c.y + t},
+                    {c.x, c.y + r},
+                    {c.x - t, c.y + t},
+                    {c.x - r, c.y},
+                    {c.x - t, c.y - t}}),
            colour);
 }
 
@@ -38,7 +46,8 @@ void gem(Image& img, Vec c, float r, Color base) {
   const float ink = std::max(1.5f, r * 0.12f);
   img.fill(polygon({top, ur, lr, bot, ll, ul}).grown(ink), pal::kInk);
   img.fill(polygon({top, ur, lr, bot, ll, ul}), darker(base, 0.25f));
-  const Vec it{c.x, c.y - r * 0.45f}, ir{c.x + r * 0.45f, c.y - r * 0.1f}, il{c.x - r * 0.45f, c.y - r * 0.1f};
+  const Vec it{c.x, c.y - r * 0.45f}, ir{c.x + r * 0.45f, c.y - r * 0.1f},
+      il{c.x - r * 0.45f, c.y - r * 0.1f};
   img.fill(polygon({top, ur, ir, it}), lighter(base, 0.35f));
   img.fill(polygon({top, it, il, ul}), lighter(base, 0.6f));
   img.fill(polygon({il, ir, {c.x, c.y + r * 0.55f}}), base);
@@ -58,7 +67,8 @@ void button(Studio& st, Image& img, float x, float y, float w, float h, Color ba
            linear({0, y}, lighter(face, 0.25f), {0, y + h - 12}, darker(face, 0.1f)));
   img.fill(roundRect(x + 10, y + 6, w - 20, (h - 12) * 0.3f, r * 0.6f), pal::kWhite, 0.28f);
   if (hot) {
-    img.fill(subtract(roundRect(x - 1, y - 1, w + 2, h - 2, r + 3), roundRect(x + 2, y + 2, w - 4, h - 8, r).grown(2.5f)),
+    img.fill(subtract(roundRect(x - 1, y - 1, w + 2, h - 2, r + 3),
+                      roundRect(x + 2, y + 2, w - 4, h - 8, r).grown(2.5f)),
              pal::kGold);
   }
   if (!label.empty()) {
@@ -80,7 +90,8 @@ void board(Image& img, float x, float y, float w, float h, float radius) {
   img.fill(roundRect(x + 16, y + 16, w - 32, h - 36, radius - 10),
            linear({0, y}, pal::kPanelLight, {0, y + h}, pal::kPanel));
   // Corner rivets.
-  for (Vec c : {Vec{x + 12, y + 12}, Vec{x + w - 12, y + 12}, Vec{x + 12, y + h - 16}, Vec{x + w - 12, y + h - 16}}) {
+  for (Vec c :
+       {Vec{x + 12, y + 12}, Vec{x + w - 12, y + 12}, Vec{x + 12, y + h - 16}, Vec{x + w - 12, y + h - 16}}) {
     img.fill(circle(c, 4.5f), pal::kInk);
     img.fill(circle(c, 3), pal::kGold);
   }
@@ -93,7 +104,8 @@ void coin(Image& img, Vec c, float r) {
            linear({0, c.y - r}, lighter(pal::kGold, 0.4f), {0, c.y + r}, pal::kGold));
   // "M" embossed.
   const float s = r * 0.42f;
-  std::vector<Vec> m{{c.x - s, c.y + s}, {c.x - s, c.y - s}, {c.x, c.y + s * 0.1f}, {c.x + s, c.y - s}, {c.x + s, c.y + s}};
+  std::vector<Vec> m{
+      {c.x - s, c.y + s}, {c.x - s, c.y - s}, {c.x, c.y + s * 0.1f}, {c.x + s, c.y - s}, {c.x + s, c.y + s}};
   for (std::size_t i = 0; i + 1 < m.size(); ++i) img.fill(capsule(m[i], m[i + 1], r * 0.11f), pal::kGoldDeep);
   shine(img, {c.x - r * 0.4f, c.y - r * 0.45f}, r * 0.22f, r * 0.13f, 0.7f);
 }

@@ -64,9 +64,9 @@ bool paintWeapon(Studio&, const SpriteInfo&, int frame, Image& img);
 bool paintBattle(Studio&, const SpriteInfo&, int frame, Image& img);  // backdrops, fade, web, hp bar
 bool paintLoot(Studio&, const SpriteInfo&, int frame, Image& img);    // ore, gems, coins
 bool paintPet(Studio&, const SpriteInfo&, int frame, Image& img);
-bool paintIcon(Studio&, const SpriteInfo&, int frame, Image& img);    // accessories, buildings, shop rows
-bool paintControl(Studio&, const SpriteInfo&, int frame, Image& img); // tabs, panels, buttons, HUD
-bool paintScreen(Studio&, const SpriteInfo&, int frame, Image& img);  // boards, tutorial, cover, app icon
+bool paintIcon(Studio&, const SpriteInfo&, int frame, Image& img);     // accessories, buildings, shop rows
+bool paintControl(Studio&, const SpriteInfo&, int frame, Image& img);  // tabs, panels, buttons, HUD
+bool paintScreen(Studio&, const SpriteInfo&, int frame, Image& img);   // boards, tutorial, cover, app icon
 
 // Pieces other families reuse.
 void drawBackdrop(Image& img, int level);  // 1..10, 720x440

@@ -54,7 +54,9 @@ void rock(Image& img, Vec c, float r, Rng& rng) {
   img.fill(s.grown(std::max(1.5f, r * 0.08f)), pal::kInk);
   img.fill(s, linear({0, c.y - r}, rgb(0x9a8fa6), {0, c.y + r * 0.3f}, rgb(0x5a5066)));
   for (int i = 0; i < 3; ++i)
-    img.fill(capsule({c.x + rng.uniform(-r, r) * 0.6f, c.y + rng.uniform(-r, 0) * 0.5f}, {c.x + rng.uniform(-r, r) * 0.6f, c.y + rng.uniform(-r, 0.2f) * 0.5f}, r * 0.03f + 0.5f), rgb(0x4a4056), 0.7f);
+    img.fill(capsule({c.x + rng.uniform(-r, r) * 0.6f, c.y + rng.uniform(-r, 0) * 0.5f},
+                     {c.x + rng.uniform(-r, r) * 0.6f, c.y + rng.uniform(-r, 0.2f) * 0.5f}, r * 0.03f + 0.5f),
+             rgb(0x4a4056), 0.7f);
 }
 
 }  // namespace
@@ -63,7 +65,9 @@ void drawOre(Image& img, Vec c, float r, int tier) {
   tier = std::clamp(tier, 1, 8);
   const OreRow& row = kOres[tier - 1];
   Rng rng("ore" + std::to_string(tier));
-  if (row.rare) img.fill(circle(c, r * 1.1f), radial(c, r * 1.1f, withAlpha(tierColour(tier, 1), 0.55f), withAlpha(tierColour(tier, 1), 0)));
+  if (row.rare)
+    img.fill(circle(c, r * 1.1f),
+             radial(c, r * 1.1f, withAlpha(tierColour(tier, 1), 0.55f), withAlpha(tierColour(tier, 1), 0)));
   img.fill(ellipse({c.x, c.y + r * 0.45f}, r * 1.0f, r * 0.16f), pal::kInk, 0.25f);
   rock(img, {c.x, c.y + r * 0.1f}, r, rng);
   const Vec spots[4] = {{-0.45f, -0.15f}, {0.35f, -0.3f}, {0.0f, -0.55f}, {0.5f, 0.1f}};
@@ -98,7 +102,9 @@ bool paintLoot(Studio&, const SpriteInfo& s, int, Image& img) {
           gem(img, p, h * 0.24f, tierColour(n, i));
       }
     } else {  // a rare item: one big glowing gem
-      img.fill(circle({w / 2, h * 0.5f}, w * 0.5f), radial({w / 2, h * 0.5f}, w * 0.5f, withAlpha(tierColour(n, 2), 0.7f), withAlpha(tierColour(n, 2), 0)));
+      img.fill(circle({w / 2, h * 0.5f}, w * 0.5f),
+               radial({w / 2, h * 0.5f}, w * 0.5f, withAlpha(tierColour(n, 2), 0.7f),
+                      withAlpha(tierColour(n, 2), 0)));
       gem(img, {w / 2, h * 0.52f}, h * 0.4f, n == 8 ? rgb(0xf0fcff) : kOres[n - 1].colour);
       if (n == 8) {
         for (int i = 0; i < 3; ++i) gem(img, {w * (0.3f + i * 0.2f), h * 0.8f}, h * 0.1f, tierColour(8, i));
@@ -109,20 +115,27 @@ bool paintLoot(Studio&, const SpriteInfo& s, int, Image& img) {
   } else if (s.name == "jem_" || s.name == "crystal_icon") {
     const bool item = s.name == "jem_";
     if (item) img.fill(ellipse({w / 2, h - 3}, w * 0.35f, 2.5f), pal::kInk, 0.25f);
-    img.fill(circle({w / 2, h * 0.45f}, w * 0.48f), radial({w / 2, h * 0.45f}, w * 0.48f, withAlpha(kCrystal, 0.45f), withAlpha(kCrystal, 0)));
+    img.fill(circle({w / 2, h * 0.45f}, w * 0.48f),
+             radial({w / 2, h * 0.45f}, w * 0.48f, withAlpha(kCrystal, 0.45f), withAlpha(kCrystal, 0)));
     const Vec c{w / 2, h * 0.47f};
     const float r = std::min(w, h) * 0.4f;
-    const Shape body = polygon({{c.x, c.y - r * 1.1f}, {c.x + r * 0.6f, c.y - r * 0.2f}, {c.x, c.y + r}, {c.x - r * 0.6f, c.y - r * 0.2f}});
+    const Shape body = polygon({{c.x, c.y - r * 1.1f},
+                                {c.x + r * 0.6f, c.y - r * 0.2f},
+                                {c.x, c.y + r},
+                                {c.x - r * 0.6f, c.y - r * 0.2f}});
     img.fill(body.grown(2), pal::kInk);
     img.fill(body, kCrystal);
-    img.fill(polygon({{c.x, c.y - r * 1.1f}, {c.x, c.y + r}, {c.x - r * 0.6f, c.y - r * 0.2f}}), lighter(kCrystal, 0.45f));
-    img.fill(polygon({{c.x, c.y - r * 1.1f}, {c.x + r * 0.6f, c.y - r * 0.2f}, {c.x, c.y - r * 0.05f}}), lighter(kCrystal, 0.2f));
+    img.fill(polygon({{c.x, c.y - r * 1.1f}, {c.x, c.y + r}, {c.x - r * 0.6f, c.y - r * 0.2f}}),
+             lighter(kCrystal, 0.45f));
+    img.fill(polygon({{c.x, c.y - r * 1.1f}, {c.x + r * 0.6f, c.y - r * 0.2f}, {c.x, c.y - r * 0.05f}}),
+             lighter(kCrystal, 0.2f));
     sparkle(img, {c.x + r * 0.55f, c.y - r * 0.75f}, r * 0.35f);
   } else if (s.name == "money_icon") {
     coin(img, {w / 2, h / 2}, std::min(w, h) * 0.42f);
   } else if (startsWith(s.name, "ore_")) {
     img.fill(circle({w / 2, h / 2}, w * 0.47f).grown(2), pal::kInk, 0.8f);
-    img.fill(circle({w / 2, h / 2}, w * 0.47f), radial({w / 2, h * 0.4f}, w * 0.5f, rgb(0x6a5878), rgb(0x3a2c46)));
+    img.fill(circle({w / 2, h / 2}, w * 0.47f),
+             radial({w / 2, h * 0.4f}, w * 0.5f, rgb(0x6a5878), rgb(0x3a2c46)));
     drawOre(img, {w / 2, h * 0.54f}, w * 0.34f, n);
   } else {
     return false;

@@ -20,8 +20,8 @@ using namespace delve::art;
 
 using Painter = bool (*)(Studio&, const SpriteInfo&, int, Image&);
 // Tried in order; the first family that knows the name draws it.
-constexpr Painter kFamilies[] = {paintMonster, paintHero,    paintWeapon,  paintBattle, paintLoot,
-                                 paintPet,     paintIcon,    paintControl, paintScreen};
+constexpr Painter kFamilies[] = {paintMonster, paintHero, paintWeapon,  paintBattle, paintLoot,
+                                 paintPet,     paintIcon, paintControl, paintScreen};
 
 struct Options {
   std::string catalogue, out, sheet, only, fontDir = "/usr/share/fonts/truetype/nanum";
@@ -127,9 +127,10 @@ int main(int argc, char** argv) {
       target = nullptr;
     }
     if (!target) {
-      std::fprintf(stderr,
-                   "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png] [--only PREFIX]"
-                   " [--fonts DIR]\n");
+      std::fprintf(
+          stderr,
+          "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png] [--only PREFIX]"
+          " [--fonts DIR]\n");
       return 2;
     }
     *target = argv[++i];

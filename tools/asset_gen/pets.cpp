@@ -18,12 +18,36 @@ struct PetRow {
 
 // Duck, cat, dog, rabbit, parrot, panda.
 constexpr PetRow kPets[6] = {
-    {.shape = Shape4::Bird, .ears = Ears::None, .body = rgb(0xffe05a), .belly = rgb(0xfff2a8), .accent = rgb(0xff9a2a)},
-    {.shape = Shape4::Beast, .ears = Ears::Cat, .body = rgb(0xf5a04a), .belly = rgb(0xffe6c0), .accent = rgb(0xff9ab0)},
-    {.shape = Shape4::Beast, .ears = Ears::Dog, .body = rgb(0xfaf6ee), .belly = rgb(0xffffff), .accent = rgb(0xd8a66a)},
-    {.shape = Shape4::Beast, .ears = Ears::Rabbit, .body = rgb(0xf4f0f8), .belly = rgb(0xffffff), .accent = rgb(0xff9ab8)},
-    {.shape = Shape4::Bird, .ears = Ears::None, .body = rgb(0x5cc85a), .belly = rgb(0xffe05a), .accent = rgb(0xe8504a)},
-    {.shape = Shape4::Beast, .ears = Ears::Panda, .body = rgb(0xfaf8f4), .belly = rgb(0xffffff), .accent = rgb(0x2e2a34)},
+    {.shape = Shape4::Bird,
+     .ears = Ears::None,
+     .body = rgb(0xffe05a),
+     .belly = rgb(0xfff2a8),
+     .accent = rgb(0xff9a2a)},
+    {.shape = Shape4::Beast,
+     .ears = Ears::Cat,
+     .body = rgb(0xf5a04a),
+     .belly = rgb(0xffe6c0),
+     .accent = rgb(0xff9ab0)},
+    {.shape = Shape4::Beast,
+     .ears = Ears::Dog,
+     .body = rgb(0xfaf6ee),
+     .belly = rgb(0xffffff),
+     .accent = rgb(0xd8a66a)},
+    {.shape = Shape4::Beast,
+     .ears = Ears::Rabbit,
+     .body = rgb(0xf4f0f8),
+     .belly = rgb(0xffffff),
+     .accent = rgb(0xff9ab8)},
+    {.shape = Shape4::Bird,
+     .ears = Ears::None,
+     .body = rgb(0x5cc85a),
+     .belly = rgb(0xffe05a),
+     .accent = rgb(0xe8504a)},
+    {.shape = Shape4::Beast,
+     .ears = Ears::Panda,
+     .body = rgb(0xfaf8f4),
+     .belly = rgb(0xffffff),
+     .accent = rgb(0x2e2a34)},
 };
 
 constexpr Color kInk = pal::kInk;
@@ -45,8 +69,14 @@ void bird(Image& img, const PetRow& p, float w, float h, float bob, float step, 
     blob(img, ellipse({foot.x + 3, foot.y}, 5, 2.2f), p.accent, 2);
   }
   if (parrot) {  // long tail feathers
-    blob(img, polygon({{w * 0.3f, h - 26 + bob}, {w * 0.02f, h - 8 + bob}, {w * 0.1f, h - 4 + bob}, {w * 0.34f, h - 20 + bob}}), rgb(0x4a9be8), 2.5f);
-    img.fill(polygon({{w * 0.28f, h - 24 + bob}, {w * 0.06f, h - 8 + bob}, {w * 0.12f, h - 7 + bob}}), p.accent);
+    blob(img,
+         polygon({{w * 0.3f, h - 26 + bob},
+                  {w * 0.02f, h - 8 + bob},
+                  {w * 0.1f, h - 4 + bob},
+                  {w * 0.34f, h - 20 + bob}}),
+         rgb(0x4a9be8), 2.5f);
+    img.fill(polygon({{w * 0.28f, h - 24 + bob}, {w * 0.06f, h - 8 + bob}, {w * 0.12f, h - 7 + bob}}),
+             p.accent);
   }
   const Shape body = ellipse({w * 0.45f, h - 24 + bob}, w * 0.28f, h * 0.22f);
   blob(img, body, p.body, 2.5f);
@@ -55,7 +85,10 @@ void bird(Image& img, const PetRow& p, float w, float h, float bob, float step, 
   const Vec head{w * 0.68f, h - 38 + bob};
   blob(img, circle(head, h * 0.19f), parrot ? p.accent : p.body, 2.5f);
   if (parrot) img.fill(circle({head.x + 2, head.y + 3}, h * 0.09f), pal::kWhite);
-  const Shape beak = parrot ? polygon({{head.x + 6, head.y - 3}, {head.x + 15, head.y + 1}, {head.x + 11, head.y + 8}, {head.x + 6, head.y + 5}})
+  const Shape beak = parrot ? polygon({{head.x + 6, head.y - 3},
+                                       {head.x + 15, head.y + 1},
+                                       {head.x + 11, head.y + 8},
+                                       {head.x + 6, head.y + 5}})
                             : roundRect(head.x + 5, head.y, 13, 6, 3);
   blob(img, beak, parrot ? rgb(0xffe05a) : p.accent, 2);
   petEye(img, {head.x + 3, head.y - 3}, 2.2f, blink);
@@ -92,8 +125,14 @@ void beast(Image& img, const PetRow& p, float w, float h, float bob, float step,
   switch (p.ears) {
     case Ears::Cat:
       for (float dx : {-6.0f, 5.0f}) {
-        blob(img, polygon({{head.x + dx - 5, head.y - 6}, {head.x + dx, head.y - 17}, {head.x + dx + 5, head.y - 6}}), p.body, 2.5f);
-        img.fill(polygon({{head.x + dx - 2.5f, head.y - 7}, {head.x + dx, head.y - 13}, {head.x + dx + 2.5f, head.y - 7}}), p.accent);
+        blob(img,
+             polygon(
+                 {{head.x + dx - 5, head.y - 6}, {head.x + dx, head.y - 17}, {head.x + dx + 5, head.y - 6}}),
+             p.body, 2.5f);
+        img.fill(polygon({{head.x + dx - 2.5f, head.y - 7},
+                          {head.x + dx, head.y - 13},
+                          {head.x + dx + 2.5f, head.y - 7}}),
+                 p.accent);
       }
       break;
     case Ears::Rabbit:
@@ -105,12 +144,15 @@ void beast(Image& img, const PetRow& p, float w, float h, float bob, float step,
     case Ears::Panda:
       for (float dx : {-7.0f, 7.0f}) blob(img, circle({head.x + dx, head.y - 9}, 4.5f), p.accent, 2.5f);
       break;
-    default: break;
+    default:
+      break;
   }
   blob(img, circle(head, hr), p.body, 2.5f);
   if (p.ears == Ears::Dog) blob(img, ellipse({head.x - 5, head.y - 1}, 4, 8), p.accent, 2.5f);
   if (p.ears == Ears::Cat)
-    for (float dy : {-2.0f, 2.0f}) img.fill(capsule({head.x - 8, head.y - 6 + dy}, {head.x - 3, head.y - 6 + dy}, 0.9f), darker(p.body, 0.3f));
+    for (float dy : {-2.0f, 2.0f})
+      img.fill(capsule({head.x - 8, head.y - 6 + dy}, {head.x - 3, head.y - 6 + dy}, 0.9f),
+               darker(p.body, 0.3f));
   if (panda) img.fill(ellipse({head.x + 4, head.y - 1}, 4, 3.5f), p.accent);
   img.fill(ellipse({head.x + 7, head.y + 3}, 5, 3.5f), p.belly);
   img.fill(ellipse({head.x + 10, head.y + 1.5f}, 2, 1.5f), kInk);

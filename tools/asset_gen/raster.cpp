@@ -7,21 +7,39 @@ namespace delve::art {
 Color mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Color lighter(Color c, float t) { return mix(c, {1, 1, 1, c.a}, t); }
-Color darker(Color c, float t) { return mix(c, {0, 0, 0, c.a}, t); }
-Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+Color lighter(Color c, float t) {
+  return mix(c, {1, 1, 1, c.a}, t);
+}
+Color darker(Color c, float t) {
+  return mix(c, {0, 0, 0, c.a}, t);
+}
+Color withAlpha(Color c, float a) {
+  return {c.r, c.g, c.b, a};
+}
 
 Color hsv(float h, float s, float v, float a) {
   h = std::fmod(std::fmod(h, 360.0f) + 360.0f, 360.0f) / 60.0f;
   const float c = v * s, x = c * (1 - std::fabs(std::fmod(h, 2.0f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
   switch (int(h)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
   }
   return {r + m, g + m, b + m, a};
 }
@@ -95,8 +113,8 @@ Shape roundRect(float x, float y, float w, float h, float radius) {
 Shape capsule(Vec a, Vec b, float r) {
   return {[=](float x, float y) {
             const Vec pa{x - a.x, y - a.y}, ba = b - a;
-            const float h = std::clamp((pa.x * ba.x + pa.y * ba.y) / std::max(1e-6f, ba.x * ba.x + ba.y * ba.y),
-                                       0.0f, 1.0f);
+            const float h = std::clamp(
+                (pa.x * ba.x + pa.y * ba.y) / std::max(1e-6f, ba.x * ba.x + ba.y * ba.y), 0.0f, 1.0f);
             return std::hypot(pa.x - ba.x * h, pa.y - ba.y * h) - r;
           },
           std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r};
@@ -105,14 +123,16 @@ Shape capsule(Vec a, Vec b, float r) {
 Shape polygon(std::vector<Vec> v) {
   Shape s;
   s.x0 = s.y0 = 1e9f, s.x1 = s.y1 = -1e9f;
-  for (Vec p : v) s.x0 = std::min(s.x0, p.x), s.y0 = std::min(s.y0, p.y), s.x1 = std::max(s.x1, p.x),
-                  s.y1 = std::max(s.y1, p.y);
+  for (Vec p : v)
+    s.x0 = std::min(s.x0, p.x), s.y0 = std::min(s.y0, p.y), s.x1 = std::max(s.x1, p.x),
+    s.y1 = std::max(s.y1, p.y);
   s.distance = [v = std::move(v)](float x, float y) {
     float d = 1e18f;
     bool inside = false;
     for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
       const Vec e = v[j] - v[i], w{x - v[i].x, y - v[i].y};
-      const float h = std::clamp((w.x * e.x + w.y * e.y) / std::max(1e-9f, e.x * e.x + e.y * e.y), 0.0f, 1.0f);
+      const float h =
+          std::clamp((w.x * e.x + w.y * e.y) / std::max(1e-9f, e.x * e.x + e.y * e.y), 0.0f, 1.0f);
       const float bx = w.x - e.x * h, by = w.y - e.y * h;
       d = std::min(d, bx * bx + by * by);
       if ((v[i].y > y) != (v[j].y > y) && x < (v[j].x - v[i].x) * (y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
@@ -162,7 +182,8 @@ Color Image::at(int x, int y) const {
 
 void Image::fill(const Shape& shape, const Paint& paint, float opacity) {
   const int x0 = std::max(0, int(std::floor(shape.x0)) - 1), y0 = std::max(0, int(std::floor(shape.y0)) - 1);
-  const int x1 = std::min(w_ - 1, int(std::ceil(shape.x1)) + 1), y1 = std::min(h_ - 1, int(std::ceil(shape.y1)) + 1);
+  const int x1 = std::min(w_ - 1, int(std::ceil(shape.x1)) + 1),
+            y1 = std::min(h_ - 1, int(std::ceil(shape.y1)) + 1);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const float cx = x + 0.5f, cy = y + 0.5f;
@@ -203,12 +224,14 @@ void Image::drawScaled(const Image& src, int x, int y, int w, int h) {
         if (tx < 0 || ty < 0 || tx >= w_ || ty >= h_) continue;
         const float fx = std::clamp((dx + 0.5f) * src.w_ / w - 0.5f, 0.0f, float(src.w_ - 1));
         const float fy = std::clamp((dy + 0.5f) * src.h_ / h - 0.5f, 0.0f, float(src.h_ - 1));
-        const int x0 = int(fx), y0 = int(fy), x1 = std::min(x0 + 1, src.w_ - 1), y1 = std::min(y0 + 1, src.h_ - 1);
+        const int x0 = int(fx), y0 = int(fy), x1 = std::min(x0 + 1, src.w_ - 1),
+                  y1 = std::min(y0 + 1, src.h_ - 1);
         const float ax = fx - x0, ay = fy - y0;
         float acc[4];
         for (int i = 0; i < 4; ++i) {
           auto p = [&](int sx, int sy) { return src.px_[(std::size_t(sy) * src.w_ + sx) * 4 + i]; };
-          acc[i] = (p(x0, y0) * (1 - ax) + p(x1, y0) * ax) * (1 - ay) + (p(x0, y1) * (1 - ax) + p(x1, y1) * ax) * ay;
+          acc[i] = (p(x0, y0) * (1 - ax) + p(x1, y0) * ax) * (1 - ay) +
+                   (p(x0, y1) * (1 - ax) + p(x1, y1) * ax) * ay;
         }
         float* d = &px_[(std::size_t(ty) * w_ + tx) * 4];
         const float k = 1 - acc[3];
@@ -262,8 +285,12 @@ std::uint64_t Rng::next() {
   return z ^ (z >> 31);
 }
 
-float Rng::uniform(float lo, float hi) { return lo + (hi - lo) * float(next() >> 40) / float(1ull << 24); }
+float Rng::uniform(float lo, float hi) {
+  return lo + (hi - lo) * float(next() >> 40) / float(1ull << 24);
+}
 
-int Rng::between(int lo, int hi) { return lo + int(next() % std::uint64_t(hi - lo + 1)); }
+int Rng::between(int lo, int hi) {
+  return lo + int(next() % std::uint64_t(hi - lo + 1));
+}
 
 }  // namespace delve::art

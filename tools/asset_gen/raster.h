@@ -26,9 +26,15 @@ Color hsv(float hueDegrees, float s, float v, float a = 1);
 struct Vec {
   float x = 0, y = 0;
 };
-inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec operator*(Vec a, float s) { return {a.x * s, a.y * s}; }
+inline Vec operator+(Vec a, Vec b) {
+  return {a.x + b.x, a.y + b.y};
+}
+inline Vec operator-(Vec a, Vec b) {
+  return {a.x - b.x, a.y - b.y};
+}
+inline Vec operator*(Vec a, float s) {
+  return {a.x * s, a.y * s};
+}
 Vec rotated(Vec p, Vec around, float degrees);  // clockwise on screen for positive degrees
 
 // Colour as a function of the pixel centre.
@@ -66,7 +72,9 @@ class Image {
   void fill(const Shape& shape, Color c, float opacity = 1) { fill(shape, solid(c), opacity); }
   // The cartoon look: a dark ring of `outline` pixels around the shape, then the shape itself.
   void outlined(const Shape& shape, const Paint& paint, Color ink, float outline);
-  void outlined(const Shape& shape, Color c, Color ink, float outline) { outlined(shape, solid(c), ink, outline); }
+  void outlined(const Shape& shape, Color c, Color ink, float outline) {
+    outlined(shape, solid(c), ink, outline);
+  }
   void fillRect(int x, int y, int w, int h, Color c);
   // Composites `src` with its top-left at (x, y); drawScaled fits it into a w x h box.
   void draw(const Image& src, float x, float y, float opacity = 1);

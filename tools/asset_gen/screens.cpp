@@ -53,46 +53,74 @@ void menuButton(Studio& st, Image& img, Color base, const std::string& label, in
     case 0:  // statistics: bars
       for (int i = 0; i < 3; ++i) {
         const float bh = k * (0.6f + 0.45f * i);
-        blob(img, roundRect(c.x - k * 0.9f + i * k * 0.65f, c.y + k * 0.7f - bh, k * 0.45f, bh, 3), i == 2 ? pal::kGold : pal::kWhite, 2);
+        blob(img, roundRect(c.x - k * 0.9f + i * k * 0.65f, c.y + k * 0.7f - bh, k * 0.45f, bh, 3),
+             i == 2 ? pal::kGold : pal::kWhite, 2);
       }
       break;
     case 1:  // ranking: a trophy
       blob(img, roundRect(c.x - k * 0.3f, c.y + k * 0.3f, k * 0.6f, k * 0.35f, 2), pal::kGoldDeep, 2);
       blob(img, roundRect(c.x - k * 0.55f, c.y + k * 0.6f, k * 1.1f, k * 0.25f, 3), pal::kWood, 2);
-      blob(img, intersect(circle({c.x, c.y - k * 0.45f}, k * 0.75f), roundRect(c.x - k, c.y - k * 0.45f, 2 * k, k, 0)), pal::kGold, 2.5f);
+      blob(img,
+           intersect(circle({c.x, c.y - k * 0.45f}, k * 0.75f),
+                     roundRect(c.x - k, c.y - k * 0.45f, 2 * k, k, 0)),
+           pal::kGold, 2.5f);
       img.fill(roundRect(c.x - k * 0.75f, c.y - k * 0.7f, k * 1.5f, k * 0.3f, 2).grown(2), kInk);
       img.fill(roundRect(c.x - k * 0.75f, c.y - k * 0.7f, k * 1.5f, k * 0.3f, 2), pal::kGold);
       sparkle(img, {c.x - k * 0.2f, c.y - k * 0.1f}, k * 0.2f);
       break;
     case 2: {  // the maker's page: a speech bubble with a heart
-      blob(img, unite(roundRect(c.x - k, c.y - k * 0.7f, 2 * k, k * 1.3f, k * 0.4f), polygon({{c.x - k * 0.5f, c.y + k * 0.4f}, {c.x - k * 0.7f, c.y + k}, {c.x, c.y + k * 0.5f}})), pal::kWhite, 2.5f);
-      const Shape heart = unite(unite(circle({c.x - k * 0.22f, c.y - k * 0.18f}, k * 0.25f), circle({c.x + k * 0.22f, c.y - k * 0.18f}, k * 0.25f)),
-                                polygon({{c.x - k * 0.45f, c.y - k * 0.08f}, {c.x, c.y + k * 0.4f}, {c.x + k * 0.45f, c.y - k * 0.08f}}));
+      blob(img,
+           unite(
+               roundRect(c.x - k, c.y - k * 0.7f, 2 * k, k * 1.3f, k * 0.4f),
+               polygon({{c.x - k * 0.5f, c.y + k * 0.4f}, {c.x - k * 0.7f, c.y + k}, {c.x, c.y + k * 0.5f}})),
+           pal::kWhite, 2.5f);
+      const Shape heart = unite(unite(circle({c.x - k * 0.22f, c.y - k * 0.18f}, k * 0.25f),
+                                      circle({c.x + k * 0.22f, c.y - k * 0.18f}, k * 0.25f)),
+                                polygon({{c.x - k * 0.45f, c.y - k * 0.08f},
+                                         {c.x, c.y + k * 0.4f},
+                                         {c.x + k * 0.45f, c.y - k * 0.08f}}));
       img.fill(heart, pal::kRed);
       break;
     }
     case 3: {  // rebirth: a circling arrow
       const Shape ring = subtract(circle(c, k * 0.8f), circle(c, k * 0.5f));
-      const Shape part = subtract(ring, polygon({{c.x, c.y}, {c.x + k, c.y - k * 1.2f}, {c.x + k * 1.2f, c.y - k * 0.2f}}));
+      const Shape part =
+          subtract(ring, polygon({{c.x, c.y}, {c.x + k, c.y - k * 1.2f}, {c.x + k * 1.2f, c.y - k * 0.2f}}));
       blob(img, part, pal::kWhite, 2.5f);
-      blob(img, polygon({{c.x + k * 0.35f, c.y - k * 0.95f}, {c.x + k * 1.05f, c.y - k * 0.75f}, {c.x + k * 0.6f, c.y - k * 0.2f}}), pal::kWhite, 2.5f);
+      blob(img,
+           polygon({{c.x + k * 0.35f, c.y - k * 0.95f},
+                    {c.x + k * 1.05f, c.y - k * 0.75f},
+                    {c.x + k * 0.6f, c.y - k * 0.2f}}),
+           pal::kWhite, 2.5f);
       break;
     }
     case 4:
     case 5: {  // sound on and off: a speaker, with waves or a cross
-      blob(img, polygon({{c.x - k * 0.8f, c.y - k * 0.3f}, {c.x - k * 0.4f, c.y - k * 0.3f}, {c.x + k * 0.1f, c.y - k * 0.8f}, {c.x + k * 0.1f, c.y + k * 0.8f},
-                         {c.x - k * 0.4f, c.y + k * 0.3f}, {c.x - k * 0.8f, c.y + k * 0.3f}}),
+      blob(img,
+           polygon({{c.x - k * 0.8f, c.y - k * 0.3f},
+                    {c.x - k * 0.4f, c.y - k * 0.3f},
+                    {c.x + k * 0.1f, c.y - k * 0.8f},
+                    {c.x + k * 0.1f, c.y + k * 0.8f},
+                    {c.x - k * 0.4f, c.y + k * 0.3f},
+                    {c.x - k * 0.8f, c.y + k * 0.3f}}),
            pal::kWhite, 2.5f);
       if (icon == 4) {
         for (float rr : {0.45f, 0.8f}) {
-          const Shape wave = intersect(subtract(circle({c.x + k * 0.1f, c.y}, k * (rr + 0.12f)), circle({c.x + k * 0.1f, c.y}, k * rr)), roundRect(c.x + k * 0.3f, c.y - k, k, 2 * k, 0));
+          const Shape wave = intersect(subtract(circle({c.x + k * 0.1f, c.y}, k * (rr + 0.12f)),
+                                                circle({c.x + k * 0.1f, c.y}, k * rr)),
+                                       roundRect(c.x + k * 0.3f, c.y - k, k, 2 * k, 0));
           img.fill(wave.grown(1.5f), kInk);
           img.fill(wave, pal::kWhite);
         }
       } else {
         for (float s2 : {-1.0f, 1.0f}) {
-          img.fill(capsule({c.x + k * 0.35f, c.y - s2 * k * 0.35f}, {c.x + k * 0.95f, c.y + s2 * k * 0.35f}, k * 0.1f).grown(2), kInk);
-          img.fill(capsule({c.x + k * 0.35f, c.y - s2 * k * 0.35f}, {c.x + k * 0.95f, c.y + s2 * k * 0.35f}, k * 0.1f), pal::kRed);
+          img.fill(capsule({c.x + k * 0.35f, c.y - s2 * k * 0.35f}, {c.x + k * 0.95f, c.y + s2 * k * 0.35f},
+                           k * 0.1f)
+                       .grown(2),
+                   kInk);
+          img.fill(capsule({c.x + k * 0.35f, c.y - s2 * k * 0.35f}, {c.x + k * 0.95f, c.y + s2 * k * 0.35f},
+                           k * 0.1f),
+                   pal::kRed);
         }
       }
       break;
@@ -108,9 +136,17 @@ void menuButton(Studio& st, Image& img, Color base, const std::string& label, in
     }
     default: {  // tutorial: a book
       for (float s2 : {-1.0f, 1.0f})
-        blob(img, polygon({{c.x, c.y - k * 0.5f}, {c.x + s2 * k * 0.9f, c.y - k * 0.7f}, {c.x + s2 * k * 0.9f, c.y + k * 0.6f}, {c.x, c.y + k * 0.8f}}), pal::kCream, 2.5f);
+        blob(img,
+             polygon({{c.x, c.y - k * 0.5f},
+                      {c.x + s2 * k * 0.9f, c.y - k * 0.7f},
+                      {c.x + s2 * k * 0.9f, c.y + k * 0.6f},
+                      {c.x, c.y + k * 0.8f}}),
+             pal::kCream, 2.5f);
       for (float s2 : {-1.0f, 1.0f})
-        for (float dy : {-0.25f, 0.05f, 0.35f}) img.fill(capsule({c.x + s2 * k * 0.2f, c.y + k * dy}, {c.x + s2 * k * 0.7f, c.y + k * (dy - 0.12f)}, 1.2f), rgb(0x9a8a7a));
+        for (float dy : {-0.25f, 0.05f, 0.35f})
+          img.fill(capsule({c.x + s2 * k * 0.2f, c.y + k * dy}, {c.x + s2 * k * 0.7f, c.y + k * (dy - 0.12f)},
+                           1.2f),
+                   rgb(0x9a8a7a));
       break;
     }
   }
@@ -126,12 +162,24 @@ struct TutorialPage {
 };
 
 constexpr TutorialPage kTutorial[6] = {
-    {.title = "델브에 오신 것을 환영합니다!", .lines = {"용사는 스스로 걸어 내려가며", "만나는 몬스터와 싸웁니다.", "층이 깊어질수록 몬스터가", "강해집니다."}},
-    {.title = "화면을 터치하세요", .lines = {"싸우는 동안 전투 화면을 누르면", "추가 데미지를 줍니다.", "빨리 누를수록", "빨리 쓰러뜨립니다!"}},
-    {.title = "전리품과 광물", .lines = {"쓰러진 몬스터는 광물을 떨어뜨립니다.", "광물 탭에서 광물을 팔아", "마일을 모으세요.", "잠금을 걸면 팔리지 않습니다."}},
-    {.title = "장비 강화", .lines = {"장비 탭에서 무기를 강화하고", "투구, 갑옷, 바지를 업그레이드하세요.", "장신구의 잠재능력은", "크리스탈로 재설정합니다."}},
-    {.title = "광산과 크리스탈", .lines = {"광산 탭에서 열쇠를 사용하면", "10초 동안 광산을 누를 때마다", "크리스탈을 얻습니다.", "열쇠는 20분마다 다시 쓸 수 있습니다."}},
-    {.title = "건물, 상점, 환생", .lines = {"건물은 5초마다 마일을 벌어 줍니다.", "상점에서 비약과 펫을 사세요.", "메뉴의 환생으로 처음부터 다시 시작하면", "총데미지가 영원히 올라갑니다."}},
+    {.title = "델브에 오신 것을 환영합니다!",
+     .lines = {"용사는 스스로 걸어 내려가며", "만나는 몬스터와 싸웁니다.", "층이 깊어질수록 몬스터가",
+               "강해집니다."}},
+    {.title = "화면을 터치하세요",
+     .lines = {"싸우는 동안 전투 화면을 누르면", "추가 데미지를 줍니다.", "빨리 누를수록",
+               "빨리 쓰러뜨립니다!"}},
+    {.title = "전리품과 광물",
+     .lines = {"쓰러진 몬스터는 광물을 떨어뜨립니다.", "광물 탭에서 광물을 팔아", "마일을 모으세요.",
+               "잠금을 걸면 팔리지 않습니다."}},
+    {.title = "장비 강화",
+     .lines = {"장비 탭에서 무기를 강화하고", "투구, 갑옷, 바지를 업그레이드하세요.", "장신구의 잠재능력은",
+               "크리스탈로 재설정합니다."}},
+    {.title = "광산과 크리스탈",
+     .lines = {"광산 탭에서 열쇠를 사용하면", "10초 동안 광산을 누를 때마다", "크리스탈을 얻습니다.",
+               "열쇠는 20분마다 다시 쓸 수 있습니다."}},
+    {.title = "건물, 상점, 환생",
+     .lines = {"건물은 5초마다 마일을 벌어 줍니다.", "상점에서 비약과 펫을 사세요.",
+               "메뉴의 환생으로 처음부터 다시 시작하면", "총데미지가 영원히 올라갑니다."}},
 };
 
 void tutorialArt(Image& img, int page, Vec c) {
@@ -152,7 +200,9 @@ void tutorialArt(Image& img, int page, Vec c) {
       // A tapping finger with burst lines.
       for (int i = 0; i < 8; ++i) {
         const float a = i * float(M_PI) / 4;
-        img.fill(capsule({c.x + 110 + std::cos(a) * 30, c.y - 30 + std::sin(a) * 30}, {c.x + 110 + std::cos(a) * 46, c.y - 30 + std::sin(a) * 46}, 3), pal::kGold);
+        img.fill(capsule({c.x + 110 + std::cos(a) * 30, c.y - 30 + std::sin(a) * 30},
+                         {c.x + 110 + std::cos(a) * 46, c.y - 30 + std::sin(a) * 46}, 3),
+                 pal::kGold);
       }
       blob(img, capsule({c.x + 110, c.y - 30}, {c.x + 150, c.y + 60}, 14), pal::kSkin, 3);
       break;
@@ -167,7 +217,9 @@ void tutorialArt(Image& img, int page, Vec c) {
       break;
     }
     case 4:
-      for (int i = 0; i < 5; ++i) gem(img, {c.x - 160 + i * 80, c.y + (i % 2 ? -20.0f : 20.0f)}, 30, i % 2 ? rgb(0xb06aff) : rgb(0x5ae0ff));
+      for (int i = 0; i < 5; ++i)
+        gem(img, {c.x - 160 + i * 80, c.y + (i % 2 ? -20.0f : 20.0f)}, 30,
+            i % 2 ? rgb(0xb06aff) : rgb(0x5ae0ff));
       sparkle(img, {c.x + 170, c.y - 60}, 14);
       break;
     default: {
@@ -211,8 +263,7 @@ void statsBoard(Studio& st, Image& img) {
   const float w = float(img.width()), h = float(img.height());
   // Faint guides for the two columns of stat lines.
   for (float y = 120; y < h - 80; y += 44)
-    for (float x : {40.0f, w / 2 + 10})
-      img.fill(roundRect(x, y, w / 2 - 50, 36, 10), rgb(0x2a2034), 0.45f);
+    for (float x : {40.0f, w / 2 + 10}) img.fill(roundRect(x, y, w / 2 - 50, 36, 10), rgb(0x2a2034), 0.45f);
 }
 
 void cover(Studio& st, Image& img) {
@@ -221,12 +272,15 @@ void cover(Studio& st, Image& img) {
   Image scene(720, 440);
   drawBackdrop(scene, 4);
   img.drawScaled(scene, -180, 520, 1080, 660);
-  img.fill(roundRect(0, 515, w, 130, 0), linear({0, 515}, rgb(0x1a1224), {0, 645}, withAlpha(rgb(0x1a1224), 0)));
-  img.fill(roundRect(0, 1100, w, 180, 0), linear({0, 1100}, withAlpha(rgb(0x1a1224), 0), {0, 1200}, rgb(0x1a1224)));
+  img.fill(roundRect(0, 515, w, 130, 0),
+           linear({0, 515}, rgb(0x1a1224), {0, 645}, withAlpha(rgb(0x1a1224), 0)));
+  img.fill(roundRect(0, 1100, w, 180, 0),
+           linear({0, 1100}, withAlpha(rgb(0x1a1224), 0), {0, 1200}, rgb(0x1a1224)));
   // The title.
   for (int i = 0; i < 14; ++i) {
     Rng rng("cover" + std::to_string(i));
-    sparkle(img, {rng.uniform(30, 690), rng.uniform(40, 480)}, rng.uniform(4, 12), withAlpha(pal::kWhite, rng.uniform(0.4f, 0.9f)));
+    sparkle(img, {rng.uniform(30, 690), rng.uniform(40, 480)}, rng.uniform(4, 12),
+            withAlpha(pal::kWhite, rng.uniform(0.4f, 0.9f)));
   }
   TextStyle big;
   big.size = 150;
@@ -257,7 +311,8 @@ void appIcon(Image& img) {
   const float w = float(img.width());
   img.fill(roundRect(2, 2, w - 4, w - 4, 26).grown(2), kInk);
   img.fill(roundRect(2, 2, w - 4, w - 4, 26), linear({0, 0}, rgb(0x8a64c8), {0, w}, rgb(0x3a2658)));
-  img.fill(circle({w / 2, w * 0.55f}, w * 0.36f), radial({w / 2, w * 0.55f}, w * 0.36f, withAlpha(pal::kGold, 0.45f), withAlpha(pal::kGold, 0)));
+  img.fill(circle({w / 2, w * 0.55f}, w * 0.36f),
+           radial({w / 2, w * 0.55f}, w * 0.36f, withAlpha(pal::kGold, 0.45f), withAlpha(pal::kGold, 0)));
   Image hero(100, 96);
   for (char l : {'p', 't', 'h'}) drawHeroLayer(hero, l, 2, false, 0);
   img.drawScaled(hero, 2, 6, 125, 120);
@@ -288,12 +343,18 @@ bool paintScreen(Studio& st, const SpriteInfo& s, int, Image& img) {
       menuButton(st, img, row.base, row.label, row.icon);
       return true;
     }
-  if (s.name == "menupopup_") titledBoard(st, img, "메뉴");
-  else if (s.name == "statpopup_") statsBoard(st, img);
-  else if (startsWith(s.name, "tuto_")) tutorial(st, img, trailingNumber(s.name));
-  else if (s.name == "startback_") cover(st, img);
-  else if (s.name == "app_icon") appIcon(img);
-  else return false;
+  if (s.name == "menupopup_")
+    titledBoard(st, img, "메뉴");
+  else if (s.name == "statpopup_")
+    statsBoard(st, img);
+  else if (startsWith(s.name, "tuto_"))
+    tutorial(st, img, trailingNumber(s.name));
+  else if (s.name == "startback_")
+    cover(st, img);
+  else if (s.name == "app_icon")
+    appIcon(img);
+  else
+    return false;
   return true;
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kTau = 2 * M_PI;
 
-double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double noteHz(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // A soft square: odd harmonics only, so it carries no offset.
 double softSquare(double phase) {
@@ -88,7 +90,8 @@ std::vector<std::int16_t> punch(Rng& rng) {
 
 std::vector<std::int16_t> clink(Rng& rng) {
   Mix m(0.32);
-  const double partials[][3] = {{1870, 0.6, 0.09}, {2950, 0.4, 0.06}, {4410, 0.25, 0.04}, {6200, 0.12, 0.025}};
+  const double partials[][3] = {
+      {1870, 0.6, 0.09}, {2950, 0.4, 0.06}, {4410, 0.25, 0.04}, {6200, 0.12, 0.025}};
   for (const auto& p : partials)
     m.note(0, 0.32, p[0], p[1], 0.0008, p[2], [](double ph, double) { return std::sin(ph); });
   for (std::size_t i = 0; i < std::size_t(0.01 * kSampleRate); ++i)
@@ -97,7 +100,7 @@ std::vector<std::int16_t> clink(Rng& rng) {
 }
 
 struct Tone {
-  int midi;   // 0 for a rest
+  int midi;  // 0 for a rest
   int eighths;
 };
 
@@ -113,7 +116,9 @@ std::vector<std::int16_t> backgroundTune(Rng& rng) {
                                      {86, 3}, {84, 1}, {81, 2}, {77, 2}, {79, 2}, {83, 2}, {86, 4}};
   const std::vector<Tone> phraseEnd = {{76, 2}, {79, 2}, {84, 2}, {79, 2}, {81, 3}, {79, 1}, {76, 2}, {72, 2},
                                        {77, 2}, {81, 2}, {79, 2}, {77, 2}, {74, 2}, {71, 2}, {67, 4}};
-  auto lead = [](double p, double t) { return std::sin(p + 0.08 * std::sin(kTau * 5.5 * t)) + 0.2 * std::sin(2 * p); };
+  auto lead = [](double p, double t) {
+    return std::sin(p + 0.08 * std::sin(kTau * 5.5 * t)) + 0.2 * std::sin(2 * p);
+  };
   auto arp = [](double p, double) { return softSquare(p); };
   auto bass = [](double p, double) { return triangle(p); };
   double at = 0;
@@ -132,7 +137,8 @@ std::vector<std::int16_t> backgroundTune(Rng& rng) {
       m.note(bt + e * kEighth, kEighth - 0.01, noteHz(pitch), 0.09, 0.005, 0.12, arp);
     }
     const int bassLine[4] = {c[0] - 24, c[2] - 24, c[0] - 12, c[2] - 24};
-    for (int q = 0; q < 4; ++q) m.note(bt + q * 2 * kEighth, 2 * kEighth - 0.03, noteHz(bassLine[q]), 0.3, 0.01, 0.35, bass);
+    for (int q = 0; q < 4; ++q)
+      m.note(bt + q * 2 * kEighth, 2 * kEighth - 0.03, noteHz(bassLine[q]), 0.3, 0.01, 0.35, bass);
     // A whisper of hi-hat on the off-beats.
     for (int e = 1; e < 8; e += 2) {
       const std::size_t from = std::size_t((bt + e * kEighth) * kSampleRate);

@@ -30,7 +30,8 @@ class Text {
   Text& operator=(const Text&) = delete;
 
   // Draws `utf8` with its top at y (or its middle at y when `middle`) and x per the alignment.
-  void draw(Image& img, const std::string& utf8, float x, float y, const TextStyle& style, bool middle = true);
+  void draw(Image& img, const std::string& utf8, float x, float y, const TextStyle& style,
+            bool middle = true);
   int width(const std::string& utf8, int size, bool bold);
 
  private:
