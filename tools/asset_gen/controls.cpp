@@ -143,6 +143,9 @@ void rowBack(Image& img, float w, float h, bool fixed) {
 
 void tab(Studio& st, Image& img, std::string_view name, bool open) {
   const float w = float(img.width()), h = float(img.height());
+  // The bar behind the tabs is part of each tab, so the five make one solid strip.
+  img.fill(roundRect(0, 0, w, h, 0), linear({0, 0}, rgb(0x2a2034), {0, h}, rgb(0x161020)));
+  img.fill(roundRect(0, 0, w, 3, 0), pal::kGoldDeep);
   const Shape face = roundRect(4, open ? 2 : 10, w - 8, h - (open ? 4 : 12), 18);
   img.fill(face.grown(2.5f), open ? pal::kGold : kInk);
   img.fill(face, linear({0, 0}, open ? rgb(0x8a64a8) : rgb(0x5a4668), {0, h},
@@ -267,6 +270,10 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
     button(st, img, 6, 10, w - 12, h - 20, kButtonOrange, "강화");
   } else if (n == "optbtn") {
     button(st, img, 6, 10, w - 12, h - 20, kButtonPurple, "재설정", false, 26);
+  } else if (n == "rewardbtn") {
+    button(st, img, 6, 10, w - 12, h - 20, kButtonOrange, "받기");
+  } else if (n == "evolvebtn") {
+    button(st, img, 6, 10, w - 12, h - 20, kButtonPurple, "진화");
   } else if (n == "acc0") {
     button(st, img, 6, 10, w - 12, h - 20, kButtonGreen, "착용");
   } else if (n == "acc1") {
