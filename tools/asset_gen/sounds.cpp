@@ -61,7 +61,8 @@ std::vector<std::int16_t> coinJingle() {
   auto bell = [](double p, double) { return std::sin(p) + 0.3 * std::sin(2 * p) + 0.15 * softSquare(p); };
   m.note(0.00, 0.16, noteHz(83), 0.7, 0.002, 0.06, bell);  // B5
   m.note(0.07, 0.35, noteHz(88), 0.8, 0.002, 0.11, bell);  // E6
-  m.note(0.07, 0.35, noteHz(100), 0.15, 0.002, 0.05, bell);
+  // The glint an octave up stays a pure sine: its overtones would fold back below the Nyquist limit.
+  m.note(0.07, 0.35, noteHz(100), 0.15, 0.002, 0.05, [](double p, double) { return std::sin(p); });
   return m.finish(0.55);
 }
 
@@ -138,7 +139,7 @@ std::vector<std::int16_t> backgroundTune(Rng& rng) {
     }
     const int bassLine[4] = {c[0] - 24, c[2] - 24, c[0] - 12, c[2] - 24};
     for (int q = 0; q < 4; ++q)
-      m.note(bt + q * 2 * kEighth, 2 * kEighth - 0.03, noteHz(bassLine[q]), 0.3, 0.01, 0.35, bass);
+      m.note(bt + q * 2 * kEighth, 2 * kEighth - 0.03, noteHz(bassLine[q]), 0.2, 0.01, 0.35, bass);
     // A whisper of hi-hat on the off-beats.
     for (int e = 1; e < 8; e += 2) {
       const std::size_t from = std::size_t((bt + e * kEighth) * kSampleRate);
