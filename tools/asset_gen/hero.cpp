@@ -28,6 +28,8 @@ constexpr ArmourRow kArmour[7] = {
 
 constexpr Color kInk = pal::kInk;
 constexpr float kLine = 2.5f;
+// How far the body leans into each swing pose: back on the wind-up, furthest at the impact.
+constexpr float kSwingLean[4] = {-1, 2, 3.5f, 2.5f};
 
 void limb(Image& img, Vec a, Vec b, float r, Color c) {
   img.fill(capsule(a, b, r + kLine), kInk);
@@ -225,7 +227,7 @@ void drawHeroLayer(Image& img, char layer, int grade, bool fighting, int frame) 
   const float stride = fighting ? 0 : (frame == 0 ? 7.0f : frame == 2 ? -7.0f : 0.0f);
   switch (layer) {
     case 'h': {
-      const float lean = fighting && frame > 0 ? 2.0f : 0.0f;
+      const float lean = fighting ? kSwingLean[frame % 4] : 0.0f;
       drawHead(img, a, {53 + lean, 25 + bob + (fighting && frame > 0 ? 1.0f : 0.0f)}, fighting);
       break;
     }
@@ -233,8 +235,8 @@ void drawHeroLayer(Image& img, char layer, int grade, bool fighting, int frame) 
       if (fighting) {
         // The weapon hand sits on the weapon's grip of each swing pose.
         const Vec grip = frame == 0 ? Vec{37, 35} : Vec{56, 64};
-        const Vec other = frame == 0 ? Vec{64, 62} : Vec{64, 60};
-        drawTorso(img, a, 0, grip, other, frame == 0 ? -1.0f : 2.0f);
+        const Vec other = frame == 0 ? Vec{64, 62} : Vec{63 + kSwingLean[frame % 4], 60};
+        drawTorso(img, a, 0, grip, other, kSwingLean[frame % 4]);
       } else {
         const float swing = frame == 0 ? 5.0f : frame == 2 ? -5.0f : 0.0f;
         drawTorso(img, a, bob, {35, 54 + bob}, {60 + swing, 65 + bob}, 0);

@@ -97,7 +97,9 @@ void roof(Image& img, float x0, float x1, float base, float peak, Color c) {
   blob(img, polygon({{x0 - 6, base}, {(x0 + x1) / 2, peak}, {x1 + 6, base}}), c, 2.5f);
 }
 
-void building(Image& img, int n) {
+}  // namespace
+
+void drawBuilding(Image& img, int n) {
   const float w = float(img.width()), h = float(img.height()), g = h - 12;
   const Color lit = rgb(0xffe48a);
   img.fill(ellipse({w / 2, g + 2}, w * 0.44f, 6), rgb(0x6ac85a));  // a lawn
@@ -165,6 +167,8 @@ void building(Image& img, int n) {
     }
   }
 }
+
+namespace {
 
 void bottle(Image& img, Vec c, float r, Color potion, char mark) {
   blob(img, roundRect(c.x - r * 0.22f, c.y - r * 1.05f, r * 0.44f, r * 0.5f, 2), rgb(0xdff4ff), 2.5f);
@@ -283,7 +287,7 @@ bool paintIcon(Studio& st, const SpriteInfo& s, int, Image& img) {
   else if (startsWith(s.name, "pendant_"))
     accessory(st, img, 'p', n);
   else if (startsWith(s.name, "building_"))
-    building(img, n);
+    drawBuilding(img, n);
   else if (startsWith(s.name, "shopicon_"))
     shopIcon(img, n);
   else

@@ -75,7 +75,8 @@ void drawHeroLayer(Image& img, char layer, int grade, bool fighting, int frame);
 void drawPetKind(Image& img, int kind, bool walking, int frame);
 void drawOre(Image& img, Vec c, float r, int tier);
 void drawWeaponLook(Image& img, int look, Vec grip, float scale);
-Color potionColour(int potion);  // 1..4
+void drawBuilding(Image& img, int n);  // 1..9, on a 100x100 tile
+Color potionColour(int potion);        // 1..4
 void drawBottle(Image& img, Vec c, float r, int potion);
 
 }  // namespace delve::art

@@ -226,8 +226,10 @@ void tutorialArt(Image& img, int page, Vec c) {
       Image pet(64, 56);
       drawPetKind(pet, 6, false, 0);
       img.drawScaled(pet, int(c.x + 40), int(c.y - 70), 160, 140);
-      coin(img, {c.x - 140, c.y - 10}, 40);
-      coin(img, {c.x - 70, c.y + 20}, 30);
+      Image house(100, 100);
+      drawBuilding(house, 3);
+      img.drawScaled(house, int(c.x - 230), int(c.y - 110), 170, 170);
+      coin(img, {c.x - 30, c.y + 30}, 30);
       break;
     }
   }
