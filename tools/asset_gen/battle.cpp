@@ -270,7 +270,44 @@ void drawBackdrop(Image& img, int level) {
              mix(b.rock, b.skyTop, 0.3f));
   }
   img.fill(jagged(rng, 30, 30, true, w, 40), darker(b.rock, 0.25f));
+  // Texture on the walls: soft blotches and a few cracks.
+  for (int i = 0; i < 40; ++i) {
+    const Vec c{rng.uniform(0, w), rng.uniform(40, kGround - 20)};
+    img.fill(ellipse(c, rng.uniform(20, 60), rng.uniform(8, 22)),
+             i % 2 ? lighter(b.rock, 0.2f) : darker(b.rock, 0.2f), 0.18f);
+  }
+  for (int i = 0; i < 6; ++i) {
+    Vec p{rng.uniform(0, w), rng.uniform(60, 260)};
+    for (int k = 0; k < 4; ++k) {
+      const Vec q{p.x + rng.uniform(-16, 16), p.y + rng.uniform(8, 20)};
+      img.fill(capsule(p, q, 1.2f), darker(b.rock, 0.45f), 0.6f);
+      p = q;
+    }
+  }
+  // Stalagmites behind the fighting ground, kept clear of the middle where hero and monster meet.
+  for (int i = 0; i < 7; ++i) {
+    float x = rng.uniform(0, w);
+    if (x > 300 && x < 560) x = x < 430 ? x - 200 : x + 180;
+    const float h = rng.uniform(40, 130), half = h * rng.uniform(0.18f, 0.28f);
+    const Shape cone =
+        polygon({{x - half, kGround + 2}, {x + rng.uniform(-6, 6), kGround - h}, {x + half, kGround + 2}});
+    img.fill(cone.grown(2.5f), darker(b.rock, 0.5f));
+    img.fill(cone, linear({x - half, 0}, lighter(mix(b.rock, b.skyBottom, 0.25f), 0.15f), {x + half, 0},
+                          darker(b.rock, 0.2f)));
+    img.fill(capsule({x - half * 0.4f, kGround - 4}, {x - half * 0.1f, kGround - h * 0.7f}, 1.5f),
+             pal::kWhite, 0.15f);
+  }
   drawDeco(img, b, rng);
+  // Boulders framing the scene at both edges.
+  for (float x : {rng.uniform(10, 60), rng.uniform(650, 710), rng.uniform(100, 160)}) {
+    const float r = rng.uniform(26, 46);
+    const Shape boulder = unite(ellipse({x, kGround - r * 0.45f}, r, r * 0.7f),
+                                ellipse({x + r * 0.6f, kGround - r * 0.25f}, r * 0.6f, r * 0.45f));
+    img.fill(boulder.grown(3), pal::kInk);
+    img.fill(boulder,
+             linear({0, kGround - r * 1.2f}, lighter(b.rock, 0.25f), {0, kGround}, darker(b.rock, 0.3f)));
+    img.fill(ellipse({x - r * 0.3f, kGround - r * 0.8f}, r * 0.35f, r * 0.14f), pal::kWhite, 0.2f);
+  }
   // Ground: a lit rim on the ground line, then soil going darker, with pebbles.
   const Shape ground = roundRect(-10, kGround, w + 20, 100, 0);
   img.fill(ground, linear({0, kGround}, b.ground, {0, 440}, darker(b.ground, 0.5f)));
