@@ -313,12 +313,17 @@ void appIcon(Image& img) {
   const float w = float(img.width());
   img.fill(roundRect(2, 2, w - 4, w - 4, 26).grown(2), kInk);
   img.fill(roundRect(2, 2, w - 4, w - 4, 26), linear({0, 0}, rgb(0x8a64c8), {0, w}, rgb(0x3a2658)));
-  img.fill(circle({w / 2, w * 0.55f}, w * 0.36f),
-           radial({w / 2, w * 0.55f}, w * 0.36f, withAlpha(pal::kGold, 0.45f), withAlpha(pal::kGold, 0)));
-  Image hero(100, 96);
-  for (char l : {'p', 't', 'h'}) drawHeroLayer(hero, l, 2, false, 0);
-  img.drawScaled(hero, 2, 6, 125, 120);
-  gem(img, {w * 0.78f, w * 0.24f}, 13, rgb(0x5ae0ff));
+  img.fill(circle({w / 2, w * 0.55f}, w * 0.42f),
+           radial({w / 2, w * 0.55f}, w * 0.42f, withAlpha(pal::kGold, 0.5f), withAlpha(pal::kGold, 0)));
+  // A close-up of the hero's gold helmet.
+  Image head(100, 96);
+  drawHeroLayer(head, 'h', 2, false, 0);
+  Image crop(72, 64);
+  crop.draw(head, -16, 6);
+  img.drawScaled(crop, 10, 14, 112, 100);
+  gem(img, {w * 0.8f, w * 0.76f}, 15, rgb(0x5ae0ff));
+  sparkle(img, {w * 0.2f, w * 0.2f}, 9);
+  sparkle(img, {w * 0.84f, w * 0.2f}, 6);
 }
 
 }  // namespace
