@@ -1,84 +1,148 @@
-// Draws every picture and sound of the catalogue into the assets folder.
-// Placeholder art for now: each frame a flat tinted box with an outline, each sound a short tone.
+// Draws every picture and sound of the catalogue into the assets folder, and on request a contact
+// sheet of all pictures for review.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
-#include <cmath>
-#include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/catalogue.h"
+#include "kit.h"
+#include "sounds.h"
 
 namespace {
 
-std::uint32_t hashName(const std::string& name) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : name) h = (h ^ c) * 16777619u;
-  return h;
-}
+using namespace delve;
+using namespace delve::art;
 
-bool writeSprite(const delve::SpriteInfo& s, const std::filesystem::path& out) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, s.width * s.frames, s.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return false;
-  const std::uint32_t h = hashName(s.name);
-  const std::uint8_t r = 80 + h % 150, g = 80 + (h >> 8) % 150, b = 80 + (h >> 16) % 150;
-  for (int f = 0; f < s.frames; ++f) {
-    SDL_Rect outer{f * s.width, 0, s.width, s.height};
-    SDL_FillRect(surface, &outer, SDL_MapRGBA(surface->format, 30, 30, 40, 255));
-    SDL_Rect inner{f * s.width + 2, 2, s.width - 4, s.height - 4};
-    SDL_FillRect(surface, &inner, SDL_MapRGBA(surface->format, r, g, b, 255));
-  }
-  bool ok = IMG_SavePNG(surface, (out / (s.name + ".png")).string().c_str()) == 0;
-  SDL_FreeSurface(surface);
+using Painter = bool (*)(Studio&, const SpriteInfo&, int, Image&);
+// Tried in order; the first family that knows the name draws it.
+constexpr Painter kFamilies[] = {paintMonster, paintHero, paintWeapon,  paintBattle, paintLoot,
+                                 paintPet,     paintIcon, paintControl, paintScreen};
+
+struct Options {
+  std::string catalogue, out, sheet, only, fontDir = "/usr/share/fonts/truetype/nanum";
+};
+
+bool savePng(const Image& img, const std::filesystem::path& file) {
+  std::vector<std::uint8_t> bytes = img.bytes();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), img.width(), img.height(), 32,
+                                                      img.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
+  SDL_FreeSurface(s);
   return ok;
 }
 
-bool writeTone(const delve::SoundInfo& s, const std::filesystem::path& out) {
-  const int rate = 22050;
-  const int samples = rate / 8;
-  std::vector<std::int16_t> pcm(samples);
-  for (int i = 0; i < samples; ++i)
-    pcm[i] = std::int16_t(3000 * std::sin(2 * M_PI * (440 + 60 * s.number) * i / rate) * (1.0 - double(i) / samples));
-  std::ofstream f(out / s.file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-  const std::uint32_t dataBytes = samples * 2;
-  f.write("RIFF", 4); u32(36 + dataBytes); f.write("WAVEfmt ", 8); u32(16); u16(1); u16(1); u32(rate);
-  u32(rate * 2); u16(2); u16(16); f.write("data", 4); u32(dataBytes);
-  f.write(reinterpret_cast<const char*>(pcm.data()), dataBytes);
-  return bool(f);
+// The whole strip of one picture, frames side by side.
+Image drawStrip(Studio& studio, const SpriteInfo& s) {
+  Image strip(s.width * s.frames, s.height);
+  for (int f = 0; f < s.frames; ++f) {
+    Image frame(s.width, s.height);
+    bool drawn = false;
+    for (Painter p : kFamilies)
+      if ((drawn = p(studio, s, f, frame))) break;
+    if (!drawn) throw std::runtime_error("no painter knows the picture '" + s.name + "'");
+    strip.draw(frame, float(f * s.width), 0);
+  }
+  return strip;
+}
+
+struct Thumb {
+  std::string name;
+  Image image;
+};
+
+// One sheet of every picture: all its frames scaled into a cell over a checkerboard, its name below.
+Image contactSheet(Studio& studio, const std::vector<Thumb>& thumbs) {
+  constexpr int kCellW = 250, kCellH = 200, kPicH = 170, kColumns = 8;
+  const int rows = (int(thumbs.size()) + kColumns - 1) / kColumns;
+  Image sheet(kCellW * kColumns, kCellH * std::max(rows, 1));
+  sheet.fillRect(0, 0, sheet.width(), sheet.height(), rgb(0x201a26));
+  TextStyle label;
+  label.size = 15;
+  label.bold = false;
+  label.colour = rgb(0xf0e8ff);
+  for (std::size_t i = 0; i < thumbs.size(); ++i) {
+    const int cx = int(i % kColumns) * kCellW, cy = int(i / kColumns) * kCellH;
+    for (int y = 0; y < kPicH; y += 10)
+      for (int x = 0; x < kCellW - 10; x += 10)
+        sheet.fillRect(cx + 5 + x, cy + 5 + y, 10, 10, ((x + y) / 10) % 2 ? rgb(0x4a4452) : rgb(0x5a5462));
+    const Image& img = thumbs[i].image;
+    const float k = std::min({2.0f, float(kCellW - 10) / img.width(), float(kPicH) / img.height()});
+    const int w = std::max(1, int(img.width() * k)), h = std::max(1, int(img.height() * k));
+    sheet.drawScaled(img, cx + 5 + (kCellW - 10 - w) / 2, cy + 5 + (kPicH - h) / 2, w, h);
+    studio.text.draw(sheet, thumbs[i].name, cx + kCellW / 2.0f, cy + kPicH + 16, label);
+  }
+  return sheet;
+}
+
+int run(const Options& o) {
+  const Catalogue catalogue = Catalogue::load(o.catalogue);
+  Text text(o.fontDir);
+  Studio studio{text, catalogue};
+  if (!o.out.empty()) std::filesystem::create_directories(o.out);
+  std::vector<Thumb> thumbs;
+  for (const SpriteInfo& s : catalogue.sprites()) {
+    if (!startsWith(s.name, o.only)) continue;
+    Image strip = drawStrip(studio, s);
+    if (!o.out.empty() && !savePng(strip, std::filesystem::path(o.out) / (s.name + ".png"))) {
+      std::fprintf(stderr, "cannot write %s.png: %s\n", s.name.c_str(), SDL_GetError());
+      return 1;
+    }
+    if (!o.sheet.empty()) thumbs.push_back({s.name, std::move(strip)});
+  }
+  if (!o.out.empty())
+    for (const SoundInfo& s : catalogue.sounds()) {
+      if (!startsWith(s.name, o.only)) continue;
+      if (!writeSound(s.name, std::filesystem::path(o.out) / s.file)) {
+        std::fprintf(stderr, "cannot write %s\n", s.file.c_str());
+        return 1;
+      }
+    }
+  if (!o.sheet.empty() && !savePng(contactSheet(studio, thumbs), o.sheet)) {
+    std::fprintf(stderr, "cannot write %s\n", o.sheet.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string cataloguePath, outDir;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string arg = argv[i];
-    if (arg == "--catalogue") cataloguePath = argv[i + 1];
-    else if (arg == "--out") outDir = argv[i + 1];
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    std::string* target = arg == "--catalogue"       ? &o.catalogue
+                          : arg == "--out"           ? &o.out
+                          : arg == "--contact-sheet" ? &o.sheet
+                          : arg == "--only"          ? &o.only
+                          : arg == "--fonts"         ? &o.fontDir
+                                                     : nullptr;
+    if (!target || i + 1 >= argc) {
+      std::fprintf(stderr, "bad argument '%s'\n", arg.c_str());
+      target = nullptr;
+    }
+    if (!target) {
+      std::fprintf(
+          stderr,
+          "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png] [--only PREFIX]"
+          " [--fonts DIR]\n");
+      return 2;
+    }
+    *target = argv[++i];
   }
-  if (cataloguePath.empty() || outDir.empty()) {
-    std::fprintf(stderr, "usage: delve_assetgen --catalogue FILE --out DIR\n");
+  if (o.catalogue.empty() || (o.out.empty() && o.sheet.empty())) {
+    std::fprintf(stderr, "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png]\n");
     return 2;
   }
   try {
-    delve::Catalogue catalogue = delve::Catalogue::load(cataloguePath);
-    std::filesystem::create_directories(outDir);
-    for (const auto& s : catalogue.sprites())
-      if (!writeSprite(s, outDir)) {
-        std::fprintf(stderr, "cannot write %s\n", s.name.c_str());
-        return 1;
-      }
-    for (const auto& s : catalogue.sounds())
-      if (!writeTone(s, outDir)) return 1;
+    return run(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  return 0;
 }
