@@ -19,12 +19,18 @@ void FloatingNumber::onStep() {
 
 void FloatingNumber::onDraw(Canvas& canvas) {
   const Wp1& s = wp1();
+  const double shown = type == FloatingKind::Swing ? std::floor(s.realdamage) : tapDamage(s);
+  // Many numbers stand on screen at once and the value changes once a swing: write it only then.
+  if (shown != shownValue_ || text_.empty()) {
+    shownValue_ = shown;
+    text_ = num(shown);
+  }
   if (type == FloatingKind::Swing) {
-    const bool critical = s.criticalfont == 3;
-    canvas.text("font" + num(s.criticalfont), num(std::floor(s.realdamage)), x, y, Align::Center,
-                critical ? colors::kRed : colors::kBlack, bright1);
+    constexpr const char* kFonts[] = {"font0", "font1", "font2", "font3", "font4"};
+    const int style = s.criticalfont >= 0 && s.criticalfont <= 4 ? int(s.criticalfont) : 2;
+    canvas.text(kFonts[style], text_, x, y, Align::Center, style == 3 ? colors::kRed : colors::kBlack, bright1);
   } else {
-    canvas.text("font4", num(tapDamage(s)), x, y, Align::Center, colors::kBlue, bright1);
+    canvas.text("font4", text_, x, y, Align::Center, colors::kBlue, bright1);
   }
 }
 

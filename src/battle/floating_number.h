@@ -3,6 +3,8 @@
 // still on screen when the next swing rolls shows the new value.
 #pragma once
 
+#include <string>
+
 #include "core/game_object.h"
 
 namespace delve {
@@ -28,6 +30,10 @@ class FloatingNumber : public GameObject {
 
   const FloatingKind type;
   double bright1 = 1;
+
+ private:
+  double shownValue_ = 0;
+  std::string text_;
 };
 
 // Creates a number of the kind at the monster's hit point.

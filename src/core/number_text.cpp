@@ -11,6 +11,12 @@ namespace delve {
 std::string num(double value) {
   if (!std::isfinite(value)) return value != value ? "nan" : (value > 0 ? "inf" : "-inf");
   char buffer[400];
+  // Most texts are whole numbers of a handful of digits: print those as integers, which is much
+  // quicker than the exact decimal form of a double.
+  if (value == std::trunc(value) && std::abs(value) < 1e18) {
+    const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    return std::string(buffer, whole.ptr);
+  }
   std::to_chars_result result;
   if (value == std::trunc(value))
     result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);

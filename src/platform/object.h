@@ -13,6 +13,7 @@
 namespace delve {
 
 class World;
+struct SpriteInfo;
 
 struct Touch {
   double x = 0, y = 0;
@@ -77,6 +78,9 @@ class Object {
 
  private:
   friend class World;
+  // The catalogue entry of `sprite`, looked up again only when the picture changes.
+  const SpriteInfo* catalogueEntry() const;
+
   std::string kind_;
   std::uint64_t id_ = 0;
   World* world_ = nullptr;
@@ -87,6 +91,8 @@ class Object {
     return d;
   }();
   std::optional<Rect> hitBox_;
+  mutable std::string cachedSprite_;
+  mutable const SpriteInfo* cachedInfo_ = nullptr;
 };
 
 }  // namespace delve

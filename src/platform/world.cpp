@@ -17,10 +17,18 @@ void Object::clearTimer(int n) {
 std::optional<Rect> Object::hitArea() const {
   if (hitBox_) return Rect{x + hitBox_->x, y + hitBox_->y, hitBox_->w, hitBox_->h};
   if (sprite.empty() || !world_) return std::nullopt;
-  const SpriteInfo* info = world_->catalogue().sprite(sprite);
+  const SpriteInfo* info = catalogueEntry();
   if (!info) return std::nullopt;
   return Rect{x - info->originX + info->boxX, y - info->originY + info->boxY, double(info->boxW),
               double(info->boxH)};
+}
+
+const SpriteInfo* Object::catalogueEntry() const {
+  if (sprite != cachedSprite_) {
+    cachedSprite_ = sprite;
+    cachedInfo_ = world_->catalogue().sprite(sprite);
+  }
+  return cachedInfo_;
 }
 
 void Object::onDraw(Canvas& canvas) {
@@ -211,7 +219,7 @@ void World::runMotion() {
     }
     if (o->animSpeed != 0 && !o->sprite.empty()) {
       o->frame += o->animSpeed;
-      if (const SpriteInfo* info = catalogue_.sprite(o->sprite); info && o->frame >= info->frames)
+      if (const SpriteInfo* info = o->catalogueEntry(); info && o->frame >= info->frames)
         o->frame = std::fmod(o->frame, info->frames);
     }
   }
