@@ -90,6 +90,7 @@ class Object {
     d.fill(-1);
     return d;
   }();
+  int armedTimers_ = 0;  // how many deadlines are set
   std::optional<Rect> hitBox_;
   mutable std::string cachedSprite_;
   mutable const SpriteInfo* cachedInfo_ = nullptr;
