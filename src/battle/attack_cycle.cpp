@@ -32,10 +32,14 @@ constexpr SwingRow kSwing[] = {
     {.hitX = {}, .hitY = {}, .angle = 92, .poseFrame = 0, .next = 0, .delay = 0},
 };
 
-Object& stateObject(GameContext& context) { return *context.world.find("wp1"); }
+Object& stateObject(GameContext& context) {
+  return *context.world.find("wp1");
+}
 
 // Probabilities are a draw from 0 to 100 (101 outcomes).
-double percentDraw(Random& random) { return random.range(0, 100); }
+double percentDraw(Random& random) {
+  return random.range(0, 100);
+}
 
 void rollDamage(Wp1& s, Random& random) {
   const double lo = std::ceil(s.damage1 * 0.8), hi = std::floor(s.damage1 * 1.2);

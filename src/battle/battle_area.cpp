@@ -15,7 +15,9 @@ void BattleArea::onCreate() {
   depth = depths::kBattleArea;
 }
 
-void BattleArea::onPress(const Touch&) { press().overlap = 1; }
+void BattleArea::onPress(const Touch&) {
+  press().overlap = 1;
+}
 
 void BattleArea::onRelease(const Touch&) {
   Wp1& s = wp1();
@@ -31,8 +33,12 @@ void BattleArea::onKeyRelease(Key key) {
   if (key == Key::A) wp1().monsterhp = 1;
 }
 
-double tapShare(double L) { return 10 + L * (L + 1) / 2; }
+double tapShare(double L) {
+  return 10 + L * (L + 1) / 2;
+}
 
-double tapDamage(const Wp1& wp1) { return std::ceil(wp1.realdamage * tapShare(wp1.imiweaponlevel) / 100); }
+double tapDamage(const Wp1& wp1) {
+  return std::ceil(wp1.realdamage * tapShare(wp1.imiweaponlevel) / 100);
+}
 
 }  // namespace delve

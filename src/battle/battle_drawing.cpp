@@ -11,7 +11,9 @@ namespace delve {
 namespace {
 
 // Weapon looks stop at the thirtieth picture; higher levels keep its look.
-std::string weaponLook(const Wp1& wp1) { return num(std::min(wp1.weaponskin, 30.0)); }
+std::string weaponLook(const Wp1& wp1) {
+  return num(std::min(wp1.weaponskin, 30.0));
+}
 
 // The HP bar sits 64 units left of and 26 units above the hit point: frame 1 is the empty bar,
 // the left part of frame 0 the fill.

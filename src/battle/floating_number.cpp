@@ -8,7 +8,9 @@
 
 namespace delve {
 
-void FloatingNumber::onCreate() { depth = depths::kFloatingNumbers; }
+void FloatingNumber::onCreate() {
+  depth = depths::kFloatingNumbers;
+}
 
 void FloatingNumber::onStep() {
   const FloatingRow& row = kFloatingRows[int(type)];
@@ -28,7 +30,8 @@ void FloatingNumber::onDraw(Canvas& canvas) {
   if (type == FloatingKind::Swing) {
     constexpr const char* kFonts[] = {"font0", "font1", "font2", "font3", "font4"};
     const int style = s.criticalfont >= 0 && s.criticalfont <= 4 ? int(s.criticalfont) : 2;
-    canvas.text(kFonts[style], text_, x, y, Align::Center, style == 3 ? colors::kRed : colors::kBlack, bright1);
+    canvas.text(kFonts[style], text_, x, y, Align::Center, style == 3 ? colors::kRed : colors::kBlack,
+                bright1);
   } else {
     canvas.text("font4", text_, x, y, Align::Center, colors::kBlue, bright1);
   }

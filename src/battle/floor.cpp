@@ -43,7 +43,9 @@ void setBackdrop(GameContext& context) {
   if (auto* above = context.world.find<BattleArea>()) above->sprite = backdropFor(context.wp1.stage);
 }
 
-std::string monsterSprite(const Wp1& wp1) { return "monster__" + num(wp1.monsternum); }
+std::string monsterSprite(const Wp1& wp1) {
+  return "monster__" + num(wp1.monsternum);
+}
 
 void setHitPoint(GameContext& context) {
   const SpriteInfo* info = context.platform.catalogue.sprite(monsterSprite(context.wp1));

@@ -63,18 +63,22 @@ void createHero(GameContext& context) {
   context.world.create<HeroLayer>(context, HeroLayerKind::Legs);
 }
 
-Character* findCharacter(World& world) { return world.find<Character>(); }
+Character* findCharacter(World& world) {
+  return world.find<Character>();
+}
 
 void forEachHeroLayer(World& world, void (*apply)(HeroLayer&, double), double value) {
   for (HeroLayer* layer : world.all<HeroLayer>()) apply(*layer, value);
 }
 
 void setHeroSpeed(World& world, double speed) {
-  forEachHeroLayer(world, [](HeroLayer& l, double v) { l.speed = v; }, speed);
+  forEachHeroLayer(
+      world, [](HeroLayer& l, double v) { l.speed = v; }, speed);
 }
 
 void setHeroVisible(World& world, bool visible) {
-  forEachHeroLayer(world, [](HeroLayer& l, double v) { l.visible = v != 0; }, visible ? 1 : 0);
+  forEachHeroLayer(
+      world, [](HeroLayer& l, double v) { l.visible = v != 0; }, visible ? 1 : 0);
 }
 
 }  // namespace delve

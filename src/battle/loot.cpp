@@ -7,7 +7,9 @@
 namespace delve {
 namespace {
 
-const LootRow& row(std::string_view kind) { return *lootRow(kind); }
+const LootRow& row(std::string_view kind) {
+  return *lootRow(kind);
+}
 
 void drop(GameContext& context, std::string_view kind) {
   LootItem& item = context.world.create<LootItem>(context, row(kind));
@@ -16,7 +18,9 @@ void drop(GameContext& context, std::string_view kind) {
 }
 
 // A chance of 1 in k: a draw from 0 to k - 1 that must come out 0.
-bool oneIn(Random& random, double k) { return random.range(0, k - 1) == 0; }
+bool oneIn(Random& random, double k) {
+  return random.range(0, k - 1) == 0;
+}
 
 }  // namespace
 
@@ -52,7 +56,9 @@ std::pair<double, double> tierBounds(int tier, double s, double p) {
   return {std::floor(a), std::floor(b)};
 }
 
-double rareRollTop(double rareChance) { return std::ceil(999 * (1 - rareChance / 100)) + 50; }
+double rareRollTop(double rareChance) {
+  return std::ceil(999 * (1 - rareChance / 100)) + 50;
+}
 
 void LootItem::onCreate() {
   sprite = row.kind;
@@ -92,7 +98,8 @@ void dropLoot(GameContext& context) {
   }
   const CascadeBand& band = cascadeFor(s.stage);
   for (int tier = 1; tier <= band.highestTier; ++tier) drop(context, kLootRows[tier - 1].kind);
-  if (band.smallTier > 0 && oneIn(random, band.smallChance)) drop(context, "booty_" + std::to_string(band.smallTier) + "_");
+  if (band.smallTier > 0 && oneIn(random, band.smallChance))
+    drop(context, "booty_" + std::to_string(band.smallTier) + "_");
   // Crystals come from kills too, one item in a hundred, after the floor's own loot.
   if (oneIn(random, 100)) drop(context, "jem_");
 }

@@ -50,6 +50,7 @@ struct OreTier {
   bool scalesWithFloor;  // × s/100 at or above the threshold
   bool usesDropRate;     // × stat 9 / 100
 };
+// clang-format off
 inline constexpr OreTier kOreTiers[9] = {
     {},
     {.c = 2, .threshold = 100, .frozenFloor = 100, .aBelow = 0.6, .aAbove = 0.6, .bBelow = 1, .bAbove = 1,
@@ -66,9 +67,10 @@ inline constexpr OreTier kOreTiers[9] = {
      .scalesWithFloor = false, .usesDropRate = true},
     {.c = 100000000, .threshold = 810, .frozenFloor = 810, .aBelow = 0.5, .aAbove = 0.5, .bBelow = 1, .bAbove = 1,
      .scalesWithFloor = false, .usesDropRate = false},
-    {.c = 10000000000.0, .threshold = 930, .frozenFloor = 930, .aBelow = 0.5, .aAbove = 0.5, .bBelow = 1,
-     .bAbove = 1, .scalesWithFloor = false, .usesDropRate = false},
+    {.c = 10000000000.0, .threshold = 930, .frozenFloor = 930, .aBelow = 0.5, .aAbove = 0.5, .bBelow = 1, .bAbove = 1,
+     .scalesWithFloor = false, .usesDropRate = false},
 };
+// clang-format on
 
 // What a kill drops by floor: tier items 1..highestTier, then one roll of 1 in smallChance for the
 // small item of smallTier (0: none).

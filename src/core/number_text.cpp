@@ -31,7 +31,7 @@ namespace {
 
 // Unit words of the groups above the units: 10^4, 10^8, ... 10^48.
 constexpr std::array<std::string_view, 12> kUnitWords = {"만", "억", "조", "경", "해", "자",
-                                                        "양", "구", "간", "정", "재", "극"};
+                                                         "양", "구", "간", "정", "재", "극"};
 
 // Up to 10^16 the value's whole part goes into four groups of four digits.
 std::string smallAmount(double v) {

@@ -32,7 +32,7 @@ TEST_F(AttackCycleTest, SwingTimelineWhileTheMonsterLives) {
     double weaponangle;
     double hitsubimg;
   };
-  const Step steps[] = {{0, 1, 92, 0}, {6, 1, 92, 0},   {7, 2, 328, 1},  {9, 3, 327, 2},
+  const Step steps[] = {{0, 1, 92, 0},   {6, 1, 92, 0},   {7, 2, 328, 1},  {9, 3, 327, 2},
                         {11, 4, 326, 3}, {13, 5, 325, 3}, {15, 0, 324, 3}, {31, 1, 92, 0}};
   for (const Step& st : steps) {
     game.runThrough(start + st.frame);

@@ -1,7 +1,9 @@
+#include "battle/loot.h"
+
 #include <cmath>
 #include <map>
+#include <vector>
 
-#include "battle/loot.h"
 #include "battle_fixture.h"
 
 namespace delve::testing {
@@ -16,14 +18,14 @@ struct BoundsCase {
 // The amounts a tier item is worth at p = 100: first floor, one below the threshold, at it, beyond.
 TEST(TierBoundsTest, TellingValuesAtFullDropRate) {
   const BoundsCase cases[] = {
-      {1, 1, 6, 10},         {1, 99, 118, 59},      {1, 100, 121, 60},      {1, 1000, 1217, 608},
-      {2, 120, 29, 17},      {2, 209, 431, 87},     {2, 210, 2103, 223},    {2, 1000, 10017, 1062},
-      {3, 240, 109, 10},     {3, 329, 1598, 50},    {3, 330, 7345, 204},    {3, 1000, 22260, 618},
-      {4, 360, 203, 4},      {4, 449, 2960, 22},    {4, 450, 4122, 27},     {4, 1000, 4122, 27},
-      {5, 480, 376, 1},      {5, 569, 5481, 9},     {5, 570, 7633, 11},     {5, 1000, 7633, 11},
-      {6, 600, 348, 0},      {6, 689, 5075, 2},     {6, 690, 7068, 3},      {6, 1000, 7068, 3},
-      {7, 720, 258, 0},      {7, 809, 3759, 0},     {7, 810, 3874, 0},      {7, 1000, 3874, 0},
-      {8, 840, 95, 0},       {8, 929, 1392, 0},     {8, 930, 1435, 0},      {8, 2000, 1435, 0},
+      {1, 1, 6, 10},     {1, 99, 118, 59},   {1, 100, 121, 60},   {1, 1000, 1217, 608},
+      {2, 120, 29, 17},  {2, 209, 431, 87},  {2, 210, 2103, 223}, {2, 1000, 10017, 1062},
+      {3, 240, 109, 10}, {3, 329, 1598, 50}, {3, 330, 7345, 204}, {3, 1000, 22260, 618},
+      {4, 360, 203, 4},  {4, 449, 2960, 22}, {4, 450, 4122, 27},  {4, 1000, 4122, 27},
+      {5, 480, 376, 1},  {5, 569, 5481, 9},  {5, 570, 7633, 11},  {5, 1000, 7633, 11},
+      {6, 600, 348, 0},  {6, 689, 5075, 2},  {6, 690, 7068, 3},   {6, 1000, 7068, 3},
+      {7, 720, 258, 0},  {7, 809, 3759, 0},  {7, 810, 3874, 0},   {7, 1000, 3874, 0},
+      {8, 840, 95, 0},   {8, 929, 1392, 0},  {8, 930, 1435, 0},   {8, 2000, 1435, 0},
   };
   for (const BoundsCase& c : cases) {
     auto [a, b] = tierBounds(c.tier, c.floor, 100);
@@ -149,11 +151,11 @@ TEST_F(DropTest, From840OnEveryTierDropsAndNoSmallItem) {
 struct PickupCase {
   const char* kind;
   double floor;
-  std::initializer_list<double> draws;
-  int tier;           // ore that grows (0: crystals)
-  double amount;      // by how much
-  int bonusTier;      // 0: none
-  double bonusTop;    // the bonus chance's draw range top
+  std::vector<double> draws;
+  int tier;         // ore that grows (0: crystals)
+  double amount;    // by how much
+  int bonusTier;    // 0: none
+  double bonusTop;  // the bonus chance's draw range top
 };
 
 // Picks up one item of the kind on the floor with the draws queued; the item is gone afterwards.
@@ -162,7 +164,7 @@ void pickUp(TestGame& game, const PickupCase& c) {
   game.wp1().stage = c.floor;
   LootItem& item = game.world().create<LootItem>(game.game().context(), *lootRow(c.kind));
   game.random().clearDraws();
-  game.random().queue(c.draws);
+  for (double d : c.draws) game.random().queue(d);
   item.pickUp();
   game.frame();
   EXPECT_EQ(game.world().count(c.kind), 0) << c.kind;
@@ -172,10 +174,14 @@ using PickupTest = BattleTest;
 
 TEST(SmallItemPickupTest, SmallRareAndCrystalItems) {
   const PickupCase cases[] = {
-      {"booty_2_", 1, {3, 1}, 2, 3, 0, 14},       {"booty_2_", 1, {1, 0}, 2, 1, 3, 14},
-      {"booty_7_", 700, {2, 0}, 7, 2, 8, 35},     {"booty_8_", 900, {2}, 8, 2, 0, 0},
-      {"booty_7__", 1, {}, 7, 1, 0, 0},          {"booty_8__", 1, {}, 8, 1, 0, 0},
-      {"jem_", 9, {}, 0, 1, 0, 0},               {"jem_", 25, {}, 0, 3, 0, 0},
+      {"booty_2_", 1, {3, 1}, 2, 3, 0, 14},
+      {"booty_2_", 1, {1, 0}, 2, 1, 3, 14},
+      {"booty_7_", 700, {2, 0}, 7, 2, 8, 35},
+      {"booty_8_", 900, {2}, 8, 2, 0, 0},
+      {"booty_7__", 1, {}, 7, 1, 0, 0},
+      {"booty_8__", 1, {}, 8, 1, 0, 0},
+      {"jem_", 9, {}, 0, 1, 0, 0},
+      {"jem_", 25, {}, 0, 3, 0, 0},
   };
   for (const PickupCase& c : cases) {
     TestGame game;

@@ -65,9 +65,9 @@ TEST_F(TapAttackTest, TapsAreRefusedWhileWalkingOrWithAPopupOrTheMenuOpen) {
   };
   // Away from the stop zone, so that walking towards the monster does not stop the hero again.
   for (HeroLayer* l : game.world().all<HeroLayer>()) l->x = 0;
-  for (Case c : {Case{"walking to the monster", &Wp1::movement, 1}, Case{"walking on", &Wp1::movement, 2},
-                 Case{"popup", &Wp1::onpopup, 1}, Case{"tutorial", &Wp1::onpopup, 2},
-                 Case{"menu", &Wp1::menuup, 1}}) {
+  for (Case c :
+       {Case{"walking to the monster", &Wp1::movement, 1}, Case{"walking on", &Wp1::movement, 2},
+        Case{"popup", &Wp1::onpopup, 1}, Case{"tutorial", &Wp1::onpopup, 2}, Case{"menu", &Wp1::menuup, 1}}) {
     const double old = game.wp1().*c.field;
     game.wp1().*c.field = c.value;
     EXPECT_EQ(tapDamageDealt(), 0) << c.name;
