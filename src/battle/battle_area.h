@@ -11,10 +11,18 @@ class BattleArea : public GameObject {
   void onCreate() override;
   bool fixedControl() const override { return true; }
   void onPress(const Touch& touch) override;
+  // The tap attack.
   void onRelease(const Touch& touch) override;
+  // The A key leaves the monster with 1 hit point, whatever is open.
+  void onKeyRelease(Key key) override;
 
   // 1 while the current press began on the save button.
   double aboveoverlap = 0;
 };
+
+// The tap share in per cent for an imitation weapon level: 10, 11, 13, 16, 20, 25 for 0..5.
+double tapShare(double imiweaponlevel);
+// A tap's damage: the share of the last swing's damage, rounded up. No roll of its own.
+double tapDamage(const Wp1& wp1);
 
 }  // namespace delve

@@ -1,10 +1,43 @@
 #include "battle/battle_drawing.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/floor.h"
 #include "battle/hero.h"
 #include "core/number_text.h"
 
 namespace delve {
+namespace {
+
+// Weapon looks stop at the thirtieth picture; higher levels keep its look.
+std::string weaponLook(const Wp1& wp1) {
+  return num(std::min(wp1.weaponskin, 30.0));
+}
+
+// The HP bar sits 64 units left of and 26 units above the hit point: frame 1 is the empty bar,
+// the left part of frame 0 the fill.
+void drawHpBar(const GameContext& context, Canvas& canvas) {
+  const Wp1& wp1 = context.wp1;
+  const SpriteInfo* monster = context.platform.catalogue.sprite(monsterSprite(wp1));
+  const double w = monster ? monster->width : 0, h = monster ? monster->height : 0;
+  const double x = 370 + w / 2, y = 394 - h;
+  canvas.sprite("hpbar", 1, x, y);
+  if (wp1.hppixel > 0) canvas.sprite("hpbar", 0, x, y, 0, 1, {wp1.hppixel, 12});
+}
+
+// The fight pose stands where the hero stopped; the weapon is drawn first so the body covers it.
+void drawFight(const GameContext& context, Canvas& canvas) {
+  const Wp1& wp1 = context.wp1;
+  canvas.sprite("weapon__" + weaponLook(wp1), 0, wp1.hit1x, wp1.hit1y, wp1.weaponangle);
+  drawHpBar(context, canvas);
+  const int pose = int(wp1.hitsubimg);
+  canvas.sprite("hit_p" + num(wp1.pantskin), 0, 358, 360);
+  canvas.sprite("hit_t" + num(wp1.torsoskin), pose, 358, 360);
+  canvas.sprite("hit_h" + num(wp1.headskin), pose, 358, 360);
+}
+
+}  // namespace
 
 void drawFadeOverlay(GameContext& context, Canvas& canvas) {
   Character* hero = findCharacter(context.world);
@@ -16,9 +49,11 @@ void drawBattle(GameContext& context, Canvas& canvas) {
   const Wp1& wp1 = context.wp1;
   Character* hero = findCharacter(context.world);
   canvas.sprite(monsterSprite(wp1), int(wp1.monsterspeed), wp1.damagex, 449, 0, hero ? hero->mfade : 1);
-  if (wp1.movement != 0 && hero) {
-    canvas.sprite("weapon_" + num(wp1.weaponskin), 0, hero->x + 35, hero->y + 54, 170);
+  if (wp1.movement != 0) {
+    if (hero) canvas.sprite("weapon_" + weaponLook(wp1), 0, hero->x + 35, hero->y + 54, 170);
     drawFadeOverlay(context, canvas);
+  } else {
+    drawFight(context, canvas);
   }
 }
 

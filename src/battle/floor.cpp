@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "battle/battle_area.h"
+#include "battle/hero.h"
 #include "core/depths.h"
+#include "core/formulas.h"
 #include "core/game_object.h"
 #include "core/number_text.h"
+#include "services/adverts.h"
 
 namespace delve {
 namespace {
@@ -16,6 +19,16 @@ class Web : public GameObject {
   void onCreate() override {
     sprite = "spiderweb";
     depth = depths::kWeb;
+  }
+};
+
+// A marker has no behaviour: the hero's contact handler acts on it.
+class Marker : public GameObject {
+ public:
+  Marker(GameContext& c, const char* kind) : GameObject(c, kind) {}
+  void onCreate() override {
+    sprite = "marker";
+    visible = false;
   }
 };
 
@@ -30,7 +43,9 @@ void setBackdrop(GameContext& context) {
   if (auto* above = context.world.find<BattleArea>()) above->sprite = backdropFor(context.wp1.stage);
 }
 
-std::string monsterSprite(const Wp1& wp1) { return "monster__" + num(wp1.monsternum); }
+std::string monsterSprite(const Wp1& wp1) {
+  return "monster__" + num(wp1.monsternum);
+}
 
 void setHitPoint(GameContext& context) {
   const SpriteInfo* info = context.platform.catalogue.sprite(monsterSprite(context.wp1));
@@ -43,6 +58,53 @@ void createWeb(GameContext& context, double x) {
   Object& web = context.world.create<Web>(context);
   web.x = x;
   web.y = 100;
+}
+
+void rollMonsterKind(GameContext& context) {
+  context.world.destroyAll("spiderweb");
+  context.wp1.monsternum = context.platform.random.range(1, 41);
+  if (context.wp1.monsternum == 4) createWeb(context, 465);
+}
+
+void createMarkers(GameContext& context) {
+  Object& in = context.world.create<Marker>(context, "intouch");
+  in.x = 745;
+  in.y = 330;
+  Object& out = context.world.create<Marker>(context, "outtouch");
+  out.x = 1066;
+  out.y = 330;
+}
+
+void startDarkening(GameContext& context) {
+  if (Character* hero = findCharacter(context.world)) {
+    hero->bfade = 0;
+    hero->fadep = 1;
+  }
+  context.world.destroyAll("intouch");
+}
+
+void changeFloor(GameContext& context) {
+  Wp1& s = context.wp1;
+  s.stage += 1;
+  if (s.highstage < s.stage) s.highstage = s.stage;
+  s.plusstage += 1;
+  setBackdrop(context);
+  // The pets' followers move back with the hero once they exist.
+  for (HeroLayer* layer : context.world.all<HeroLayer>()) layer->x = -100;
+  s.movement = 1;
+  if (Character* hero = findCharacter(context.world)) {
+    hero->bfade = 1;
+    hero->mfade = 1;
+    hero->fadep = 0;
+  }
+  s.tmonsterhp = floorHp(s.stage, s.option[11]);
+  s.monsterhp = s.tmonsterhp;
+  s.hppixel = 125;
+  rollMonsterKind(context);
+  context.platform.random.reseed();
+  setHitPoint(context);
+  postScores(context);
+  context.world.destroyAll("outtouch");
 }
 
 }  // namespace delve

@@ -1,4 +1,5 @@
-// The floor's scene: its backdrop, the monster's hit point and the web that comes with kind 4.
+// The floor's scene: its backdrop, the monster's hit point, the web that comes with kind 4, the two
+// markers beyond the right edge and the change to the next floor.
 #pragma once
 
 #include <string>
@@ -17,5 +18,15 @@ void setHitPoint(GameContext& context);
 std::string monsterSprite(const Wp1& wp1);
 // Creates the web decoration at (x, 100).
 void createWeb(GameContext& context, double x);
+// Removes every web, rolls a new monster kind 1..41 and puts up a web at (465, 100) for kind 4.
+void rollMonsterKind(GameContext& context);
+
+// The markers that the hero walks into after a kill: `intouch` darkens the screen, `outtouch`
+// changes the floor. Placed beyond the right edge, never seen.
+void createMarkers(GameContext& context);
+// The hero touched `intouch`: the screen starts to darken.
+void startDarkening(GameContext& context);
+// The hero touched `outtouch`: the next floor, a new monster, the hero back at the left.
+void changeFloor(GameContext& context);
 
 }  // namespace delve

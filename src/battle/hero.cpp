@@ -1,5 +1,7 @@
 #include "battle/hero.h"
 
+#include "battle/floor.h"
+#include "battle/loot.h"
 #include "core/depths.h"
 #include "core/number_text.h"
 
@@ -27,9 +29,33 @@ void HeroLayer::showWalkingPicture() {
   sprite = kWalkPictures[int(layer)] + num(skins[int(layer)]);
 }
 
-void Character::onStep() {}
+void Character::onStep() {
+  Wp1& s = wp1();
+  // The stop zone sees the position of the previous frame's motion: at speed 6 the hero stops at 356.
+  if (s.movement == 1 && x > 353 && x < 550) {
+    world().find("wp1")->setTimer(0, 1);
+    s.movement = 0;
+    for (HeroLayer* l : world().all<HeroLayer>()) {
+      l->visible = false;
+      l->speed = 0;
+      l->x += 10;
+    }
+  }
+  if (fadep == 1 && bfade <= 1)
+    bfade += 0.04;
+  else if (bfade > 0)
+    bfade -= 0.04;
+  if (mfade < 1) mfade -= 0.08;
+}
 
-void Character::onContact(Object&) {}
+void Character::onContact(Object& other) {
+  if (other.kind() == "intouch")
+    startDarkening(context());
+  else if (other.kind() == "outtouch")
+    changeFloor(context());
+  else if (auto* item = dynamic_cast<LootItem*>(&other))
+    item->pickUp();
+}
 
 void createHero(GameContext& context) {
   context.world.create<Character>(context);
@@ -37,18 +63,22 @@ void createHero(GameContext& context) {
   context.world.create<HeroLayer>(context, HeroLayerKind::Legs);
 }
 
-Character* findCharacter(World& world) { return world.find<Character>(); }
+Character* findCharacter(World& world) {
+  return world.find<Character>();
+}
 
 void forEachHeroLayer(World& world, void (*apply)(HeroLayer&, double), double value) {
   for (HeroLayer* layer : world.all<HeroLayer>()) apply(*layer, value);
 }
 
 void setHeroSpeed(World& world, double speed) {
-  forEachHeroLayer(world, [](HeroLayer& l, double v) { l.speed = v; }, speed);
+  forEachHeroLayer(
+      world, [](HeroLayer& l, double v) { l.speed = v; }, speed);
 }
 
 void setHeroVisible(World& world, bool visible) {
-  forEachHeroLayer(world, [](HeroLayer& l, double v) { l.visible = v != 0; }, visible ? 1 : 0);
+  forEachHeroLayer(
+      world, [](HeroLayer& l, double v) { l.visible = v != 0; }, visible ? 1 : 0);
 }
 
 }  // namespace delve

@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,6 +11,12 @@ namespace delve {
 std::string num(double value) {
   if (!std::isfinite(value)) return value != value ? "nan" : (value > 0 ? "inf" : "-inf");
   char buffer[400];
+  // Most texts are whole numbers of a handful of digits: print those as integers, which is much
+  // quicker than the exact decimal form of a double.
+  if (value == std::trunc(value) && std::abs(value) < 1e18) {
+    const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    return std::string(buffer, whole.ptr);
+  }
   std::to_chars_result result;
   if (value == std::trunc(value))
     result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
@@ -21,27 +28,62 @@ std::string num(double value) {
 }
 
 namespace {
+
 // Unit words of the groups above the units: 10^4, 10^8, ... 10^48.
 constexpr std::array<std::string_view, 12> kUnitWords = {"만", "억", "조", "경", "해", "자",
-                                                        "양", "구", "간", "정", "재", "극"};
-}  // namespace
+                                                         "양", "구", "간", "정", "재", "극"};
 
-std::string amountText(double v) {
-  // Below 10^16 this is exactly four groups (units, 만, 억, 조). From 10^16 on the groups go on
-  // with the larger unit words instead of wrapping, so big fortunes never read as "0M".
-  int groups = 1;
-  while (groups < 1 + static_cast<int>(kUnitWords.size()) && v >= std::pow(10.0, 4.0 * groups)) ++groups;
+// Up to 10^16 the value's whole part goes into four groups of four digits.
+std::string smallAmount(double v) {
+  int j = v >= 1e12 ? 4 : v >= 1e8 ? 3 : v >= 1e4 ? 2 : 1;
   std::string text;
-  for (int i = groups; i >= 1; --i) {
-    double group = std::trunc(std::fmod(v, std::pow(10.0, 4.0 * i)) / std::pow(10.0, 4.0 * (i - 1)));
-    if (i == groups && groups == 1 + static_cast<int>(kUnitWords.size()))
-      group = std::trunc(v / std::pow(10.0, 4.0 * (i - 1)));  // the top group takes everything above
+  for (int i = j; i >= 1; --i) {
+    const double group = std::trunc(std::fmod(v, std::pow(10.0, 4 * i)) / std::pow(10.0, 4 * (i - 1)));
     if (group == 0) continue;
     text += num(group);
     if (i > 1) text += kUnitWords[i - 2];
   }
-  if (text.empty()) text = "0";
-  return text + "M";
+  return text.empty() ? "0" : text;
+}
+
+// From 10^16 on, the digits come from the shortest text that reads back as the same value: the
+// binary format's digits past the seventeenth are noise and would show as made-up amounts, and the
+// powers of ten above 10^22 are not exact, so dividing by them would misplace digits.
+std::string largeAmount(double v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific);
+  const std::string_view sci(buffer, result.ptr - buffer);
+  const std::size_t e = sci.find('e');
+  std::string digits;
+  for (char c : sci.substr(0, e))
+    if (c != '.') digits += c;
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
+  digits.append(std::size_t(exponent) + 1 - digits.size(), '0');
+
+  // Groups of four from the right; the top unit word takes everything above it.
+  const int groups = std::min<int>(int(digits.size() + 3) / 4, 1 + int(kUnitWords.size()));
+  std::string text;
+  std::size_t begin = 0;
+  for (int i = groups; i >= 1; --i) {
+    const std::size_t end = digits.size() - std::size_t(4 * (i - 1));
+    std::string_view group(digits.data() + begin, end - begin);
+    begin = end;
+    const std::size_t first = group.find_first_not_of('0');
+    if (first == std::string_view::npos) continue;
+    text += group.substr(first);
+    if (i > 1) text += kUnitWords[i - 2];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string amountText(double v) {
+  if (!std::isfinite(v)) return num(v) + "M";
+  // Below 10^16 the text is four groups (units, 만, 억, 조). Beyond, it goes on with the larger
+  // unit words instead of wrapping round, so that big fortunes never read as "0M".
+  return (v < 1e16 ? smallAmount(v) : largeAmount(v)) + "M";
 }
 
 }  // namespace delve

@@ -14,6 +14,7 @@
 namespace delve {
 
 class World;
+struct SpriteInfo;
 
 struct Touch {
   double x = 0, y = 0;
@@ -90,6 +91,7 @@ class Object {
     d.fill(-1);
     return d;
   }();
+  int armedTimers_ = 0;  // how many deadlines are set
   std::optional<Rect> hitBox_;
   mutable std::string cachedSprite_;
   mutable const SpriteInfo* cachedInfo_ = nullptr;

@@ -7,11 +7,15 @@ namespace delve {
 
 void Object::setTimer(int n, int frames) {
   if (n < 0 || n >= kTimerCount) return;
+  const bool wasSet = deadlines_[n] >= 0;
   deadlines_[n] = frames >= 1 ? world_->frame() + frames : -1;
+  armedTimers_ += int(deadlines_[n] >= 0) - int(wasSet);
 }
 
 void Object::clearTimer(int n) {
-  if (n >= 0 && n < kTimerCount) deadlines_[n] = -1;
+  if (n < 0 || n >= kTimerCount || deadlines_[n] < 0) return;
+  deadlines_[n] = -1;
+  --armedTimers_;
 }
 
 const SpriteInfo* Object::spriteInfo() const {
@@ -111,9 +115,11 @@ void World::runTimers() {
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Object* o = objects_[i].get();
+    if (o->armedTimers_ == 0) continue;  // most objects never use a timer
     for (int n = 0; n < kTimerCount && o->alive(); ++n) {
       if (o->deadlines_[n] == frame_) {
         o->deadlines_[n] = -1;
+        --o->armedTimers_;
         o->onTimer(n);
       }
     }

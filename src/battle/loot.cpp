@@ -1,0 +1,107 @@
+#include "battle/loot.h"
+
+#include <cmath>
+
+#include "core/depths.h"
+
+namespace delve {
+namespace {
+
+const LootRow& row(std::string_view kind) {
+  return *lootRow(kind);
+}
+
+void drop(GameContext& context, std::string_view kind) {
+  LootItem& item = context.world.create<LootItem>(context, row(kind));
+  item.x = context.wp1.damagex + context.platform.random.range(-15, 15);
+  item.y = 449;
+}
+
+// A chance of 1 in k: a draw from 0 to k - 1 that must come out 0.
+bool oneIn(Random& random, double k) {
+  return random.range(0, k - 1) == 0;
+}
+
+}  // namespace
+
+const LootRow* lootRow(std::string_view kind) {
+  for (const LootRow& r : kLootRows)
+    if (kind == r.kind) return &r;
+  return nullptr;
+}
+
+const CascadeBand& cascadeFor(double stage) {
+  const CascadeBand* band = &kCascade[0];
+  for (const CascadeBand& b : kCascade)
+    if (stage >= b.fromFloor) band = &b;
+  return *band;
+}
+
+std::pair<double, double> tierBounds(int tier, double s, double p) {
+  const OreTier& t = kOreTiers[tier];
+  const bool above = s >= t.threshold;
+  const double f = above ? t.frozenFloor : s;
+  double a = std::pow(100.0, 1 + f / 51 / 3) / 5 / t.c;
+  double b = std::pow(100.0, 1 + f / 51 / 5) / 5 / t.c;
+  if (t.usesDropRate) {
+    a = a * p / 100;
+    b = b * p / 100;
+  }
+  a *= above ? t.aAbove : t.aBelow;
+  b *= above ? t.bAbove : t.bBelow;
+  if (above && t.scalesWithFloor) {
+    a = a * s / 100;
+    b = b * s / 100;
+  }
+  return {std::floor(a), std::floor(b)};
+}
+
+double rareRollTop(double rareChance) {
+  return std::ceil(999 * (1 - rareChance / 100)) + 50;
+}
+
+void LootItem::onCreate() {
+  sprite = row.kind;
+  depth = depths::kLoot;
+}
+
+void LootItem::pickUp() {
+  Wp1& s = wp1();
+  switch (row.type) {
+    case LootType::Tier: {
+      auto [a, b] = tierBounds(row.tier, s.stage, s.option[9]);
+      s.m[row.tier] += random().range(a, b);
+      break;
+    }
+    case LootType::Small:
+      s.m[row.tier] += random().range(1, 3);
+      if (row.bonusChance > 0 && oneIn(random(), row.bonusChance)) s.m[row.tier + 1] += 1;
+      break;
+    case LootType::Rare:
+      s.m[row.tier] += 1;
+      break;
+    case LootType::Crystal:
+      s.crystal += 1 + std::floor(s.stage / 10);
+      break;
+  }
+  destroy();
+}
+
+void dropLoot(GameContext& context) {
+  Wp1& s = context.wp1;
+  Random& random = context.platform.random;
+  // A draw from 0 to N that must be 0: a chance of 1 in N + 1 that keeps rising with stat 10,
+  // where asking for one value near the top of the range would stop the drops from stat 10 = 37 on.
+  if (random.range(0, rareRollTop(s.option[10])) == 0) {
+    drop(context, "booty_7__");
+    if (random.range(0, 10) == 5) drop(context, "booty_8__");
+  }
+  const CascadeBand& band = cascadeFor(s.stage);
+  for (int tier = 1; tier <= band.highestTier; ++tier) drop(context, kLootRows[tier - 1].kind);
+  if (band.smallTier > 0 && oneIn(random, band.smallChance))
+    drop(context, "booty_" + std::to_string(band.smallTier) + "_");
+  // Crystals come from kills too, one item in a hundred, after the floor's own loot.
+  if (oneIn(random, 100)) drop(context, "jem_");
+}
+
+}  // namespace delve
