@@ -6,6 +6,9 @@ namespace delve {
 
 void drawHud(GameContext& context, Canvas& canvas) {
   const Wp1& wp1 = context.wp1;
+  // The coin and the crystal mark the two slots of the HUD strip, left of their amounts.
+  canvas.sprite("money_icon", 0, 20, 497);
+  canvas.sprite("crystal_icon", 0, 510, 497);
   canvas.text("font4", num(wp1.crystal) + "개", 552, 503, Align::Left, colors::kWhite);
   canvas.text("font4", "지하 " + num(wp1.stage) + "층", 360, 120, Align::Center, colors::kBlack);
   constexpr double kPotionX[] = {0, 13, 71, 129, 185};
