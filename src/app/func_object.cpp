@@ -3,9 +3,13 @@
 #include "core/depths.h"
 #include "core/text_tables.h"
 #include "ui/panels.h"
+#include "ui/popup.h"
 
 namespace delve {
 namespace {
+
+constexpr int kQuitConfirmation = 7;
+constexpr int kQuitMessage = 12;
 
 template <std::size_t N, std::size_t M>
 void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source, std::size_t first) {
@@ -37,5 +41,11 @@ void FuncObject::onCreate() {
   placeholder.x = 482;
   placeholder.y = 344;
 }
+
+void FuncObject::onKeyHeld(Key key) {
+  if (key == Key::Back && wp1().onpopup == 0) openConfirmation(context(), kQuitConfirmation, kQuitMessage);
+}
+
+void FuncObject::onDraw(Canvas& canvas) { drawPopupMessage(context(), canvas); }
 
 }  // namespace delve
