@@ -210,5 +210,51 @@ TEST(Panels, ADragStartsOnlyWithTheGateOpen) {
   EXPECT_EQ(game.panelY(), 466);
 }
 
+// Keeps every picture and text drawn with the clip in force at that moment.
+class ClipCanvas : public Canvas {
+ public:
+  struct Drawn {
+    std::string name;
+    double x, y;
+    std::optional<Rect> clip;
+  };
+  void begin() override { drawn.clear(); }
+  void end() override {}
+  void sprite(std::string_view name, int, double x, double y, double, double, SpritePart) override {
+    drawn.push_back({std::string(name), x, y, clip_});
+  }
+  void text(std::string_view, std::string_view text, double x, double y, Align, Color, double) override {
+    drawn.push_back({std::string(text), x, y, clip_});
+  }
+  void rect(const Rect&, Color, double) override {}
+  void clip(std::optional<Rect> region) override { clip_ = region; }
+  std::vector<Drawn> drawn;
+
+ private:
+  std::optional<Rect> clip_;
+};
+
+TEST(Panels, EveryPanelDrawsOnlyInsideThePanelRegion) {
+  UiGame game;
+  for (int tab : {1, 2, 3, 4, 5}) {
+    if (tab != 1) game.switchTab(tab);
+    game.slide(360, 1100, 900, 4);  // mid-scroll, rows cut at the edges
+    ClipCanvas canvas;
+    game.drawn().replay(canvas);
+    int panelPieces = 0;
+    for (const auto& d : canvas.drawn) {
+      const bool onPanel = d.name == "panel_back" || d.name == "row_back" || d.name == "sellbtn" ||
+                           d.name.starts_with("mlock") || d.name.starts_with("ore_") ||
+                           (d.x == 155 && d.y >= 540);
+      if (!onPanel) continue;
+      ++panelPieces;
+      ASSERT_TRUE(d.clip.has_value()) << d.name << " of panel " << tab << " drawn without a clip";
+      EXPECT_GE(d.clip->y, 540) << d.name;
+      EXPECT_LE(d.clip->y + d.clip->h, 1180) << d.name;
+    }
+    EXPECT_GT(panelPieces, 0) << "panel " << tab;
+  }
+}
+
 }  // namespace
 }  // namespace delve::testing
