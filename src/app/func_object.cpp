@@ -12,7 +12,8 @@ constexpr int kQuitConfirmation = 7;
 constexpr int kQuitMessage = 12;
 
 template <std::size_t N, std::size_t M>
-void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source, std::size_t first) {
+void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source,
+          std::size_t first) {
   for (std::size_t i = 0; i < M; ++i) target[first + i] = std::string(source[i]);
 }
 
@@ -46,6 +47,8 @@ void FuncObject::onKeyHeld(Key key) {
   if (key == Key::Back && wp1().onpopup == 0) openConfirmation(context(), kQuitConfirmation, kQuitMessage);
 }
 
-void FuncObject::onDraw(Canvas& canvas) { drawPopupMessage(context(), canvas); }
+void FuncObject::onDraw(Canvas& canvas) {
+  drawPopupMessage(context(), canvas);
+}
 
 }  // namespace delve

@@ -15,7 +15,9 @@ constexpr double kRowHeight = 150;
 constexpr double kOreIconX = 80;
 constexpr double kOreIconDown = 75;  // the icon's centre below the row's top
 
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+std::string numbered(const char* prefix, int n) {
+  return prefix + std::to_string(n);
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void sellAll(GameContext& context) {
 void chooseLot(GameContext& context, const FixedRowButton& row) {
   Func& f = context.func;
   f.sell = row.lot;
-  for (int tier = 1; tier <= 8; ++tier) f.d[tier] = std::string(texts::kOrePriceLabels[row.labelLine][tier - 1]);
+  for (int tier = 1; tier <= 8; ++tier)
+    f.d[tier] = std::string(texts::kOrePriceLabels[row.labelLine][tier - 1]);
 }
 
 SellButton::SellButton(GameContext& c, const Panel& panel, const OreRow& row)
@@ -110,7 +113,8 @@ void drawOreMarket(GameContext& context, Canvas& canvas, const Panel& panel) {
     if (top + kRowHeight <= list.y || top >= list.y + list.h) continue;
     canvas.sprite("row_back", 0, 0, top);
     canvas.sprite(numbered("ore_", row.tier), 0, kOreIconX, top + kOreIconDown);
-    canvas.text("font0", num(w.m[row.tier]) + "개", kRowTextX, panel.y + row.stockLine, Align::Left, colors::kWhite);
+    canvas.text("font0", num(w.m[row.tier]) + "개", kRowTextX, panel.y + row.stockLine, Align::Left,
+                colors::kWhite);
     canvas.text("font0", f.d[row.tier], kRowTextX, panel.y + row.priceLine, Align::Left, colors::kWhite);
     canvas.text("font0", row.grade, kRowTextX, panel.y + row.classLine, Align::Left, colors::kWhite);
   }

@@ -16,6 +16,7 @@ struct OreRow {
   const char* grade;  // the class line
 };
 
+// clang-format off
 inline constexpr OreRow kOreRows[] = {
     {.tier = 1, .buttons = 22, .lockImage = 22, .stockLine = 56, .priceLine = 86, .classLine = 116, .grade = "일반 전리품"},
     {.tier = 2, .buttons = 172, .lockImage = 172, .stockLine = 206, .priceLine = 236, .classLine = 266, .grade = "일반 전리품"},
@@ -26,6 +27,7 @@ inline constexpr OreRow kOreRows[] = {
     {.tier = 7, .buttons = 921, .lockImage = 921, .stockLine = 954, .priceLine = 984, .classLine = 1014, .grade = "레어 전리품"},
     {.tier = 8, .buttons = 1071, .lockImage = 1071, .stockLine = 1104, .priceLine = 1134, .classLine = 1164, .grade = "레어 전리품"},
 };
+// clang-format on
 
 inline constexpr double kSellButtonX = 573;
 inline constexpr double kLockButtonX = 446;
@@ -41,6 +43,7 @@ struct FixedRowButton {
   int labelLine;  // the line of price labels the lot size shows
 };
 
+// clang-format off
 inline constexpr FixedRowButton kFixedRow[] = {
     {.kind = "sellcheck1", .picture = "sellcheck1", .x = 27, .lot = 1, .labelLine = 0},
     {.kind = "sellcheck10", .picture = "sellcheck10", .x = 153, .lot = 10, .labelLine = 1},
@@ -48,6 +51,7 @@ inline constexpr FixedRowButton kFixedRow[] = {
     {.kind = "sellcheck1000", .picture = "sellcheck1000", .x = 405, .lot = 1000, .labelLine = 3},
     {.kind = "totalsell", .picture = "totalsell_", .x = 531, .lot = 0, .labelLine = 0},
 };
+// clang-format on
 
 // `sell1` .. `sell8`: sells one lot of its tier on a list-button tap.
 class SellButton : public PanelControl {

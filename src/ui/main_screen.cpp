@@ -15,7 +15,9 @@ void TabButton::onCreate() {
   depth = func().roomnumber == number ? depths::kFrontTab : depths::kTabs;
 }
 
-void TabButton::onPress(const Touch&) { press().overlap = 1; }
+void TabButton::onPress(const Touch&) {
+  press().overlap = 1;
+}
 
 void TabButton::onRelease(const Touch& touch) {
   if (!fixedControlTap(context(), touch)) return;

@@ -14,16 +14,15 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array kPanel1Controls = {
-    "sell1"sv,       "sell2"sv,        "sell3"sv,         "sell4"sv,          "sell5"sv,    "sell6"sv, "sell7"sv,
-    "sell8"sv,       "lock1"sv,        "lock2"sv,         "lock3"sv,          "lock4"sv,    "lock5"sv, "lock6"sv,
-    "lock7"sv,       "lock8"sv,        "sellcheck1"sv,    "sellcheck10"sv,    "sellcheck100"sv,
-    "sellcheck1000"sv, "totalsell"sv,
+    "sell1"sv, "sell2"sv, "sell3"sv,      "sell4"sv,       "sell5"sv,        "sell6"sv,         "sell7"sv,
+    "sell8"sv, "lock1"sv, "lock2"sv,      "lock3"sv,       "lock4"sv,        "lock5"sv,         "lock6"sv,
+    "lock7"sv, "lock8"sv, "sellcheck1"sv, "sellcheck10"sv, "sellcheck100"sv, "sellcheck1000"sv, "totalsell"sv,
 };
 constexpr std::array kPanel2Controls = {
-    "weaponbuy"sv, "imiweaponbuy"sv, "headbuy"sv,   "torsobuy"sv,   "pantbuy"sv,     "ringopt"sv,
-    "earingopt"sv, "shoulderopt"sv,  "pendantopt"sv, "getring"sv,   "getearing"sv,   "getshoulder"sv,
-    "getpendant"sv, "headleft"sv,    "torsoleft"sv, "pantleft"sv,   "headright"sv,   "torsoright"sv,
-    "pantright"sv, "weaponleft"sv,   "weaponright"sv,
+    "weaponbuy"sv,  "imiweaponbuy"sv, "headbuy"sv,     "torsobuy"sv, "pantbuy"sv,   "ringopt"sv,
+    "earingopt"sv,  "shoulderopt"sv,  "pendantopt"sv,  "getring"sv,  "getearing"sv, "getshoulder"sv,
+    "getpendant"sv, "headleft"sv,     "torsoleft"sv,   "pantleft"sv, "headright"sv, "torsoright"sv,
+    "pantright"sv,  "weaponleft"sv,   "weaponright"sv,
 };
 constexpr std::array kPanel3Controls = {"mine1"sv, "mine2"sv, "mineback"sv};
 constexpr std::array kPanel4Controls = {
@@ -31,7 +30,7 @@ constexpr std::array kPanel4Controls = {
     "buildingbuy6"sv, "buildingbuy7"sv, "buildingbuy8"sv, "buildingbuy9"sv,
 };
 constexpr std::array kPanel5Controls = {
-    "shop1"sv, "shop2"sv, "shop3"sv, "shop4"sv,  "shop5"sv,  "shop6"sv,  "shop7"sv,
+    "shop1"sv, "shop2"sv, "shop3"sv,  "shop4"sv,  "shop5"sv,  "shop6"sv,  "shop7"sv,
     "shop8"sv, "shop9"sv, "shop10"sv, "shop11"sv, "shop12"sv, "shop13"sv,
 };
 
@@ -45,6 +44,7 @@ void drawListBackground(GameContext&, Canvas& canvas, const Panel& panel) {
     canvas.sprite("row_back", 0, 0, top);
 }
 
+// clang-format off
 constexpr PanelRow kPanelRows[] = {
     {.number = 1, .kind = "scroll1_", .drawKind = "scroll1draw", .scrolls = true, .min_y = 666, .max_y = 58,
      .remembered = &Func::scroll1, .listTop = 660, .controls = kPanel1Controls,
@@ -62,6 +62,7 @@ constexpr PanelRow kPanelRows[] = {
      .remembered = &Func::scroll5, .listTop = 540, .controls = kPanel5Controls,
      .createControls = nullptr, .drawContent = drawListBackground},
 };
+// clang-format on
 
 // The drawing layer of the fixed panel stands at the top of the region.
 constexpr double kFixedDrawingY = 540;
@@ -70,7 +71,9 @@ constexpr double kDown = 270;
 
 }  // namespace
 
-const PanelRow& panelRow(int number) { return kPanelRows[std::clamp(number, 1, 5) - 1]; }
+const PanelRow& panelRow(int number) {
+  return kPanelRows[std::clamp(number, 1, 5) - 1];
+}
 
 void Panel::onCreate() {
   depth = depths::kPanel;

@@ -21,8 +21,8 @@ struct PanelRow {
   const char* kind;      // scroll1_
   const char* drawKind;  // scroll1draw
   bool scrolls;
-  double min_y;  // the top of the list shows here; a fixed panel stands here
-  double max_y;  // the lowest position is minus this
+  double min_y;              // the top of the list shows here; a fixed panel stands here
+  double max_y;              // the lowest position is minus this
   double Func::*remembered;  // null for the fixed panel
   // Where the list becomes visible; panel 1's fixed row covers the region above it.
   double listTop;

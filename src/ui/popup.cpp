@@ -75,7 +75,9 @@ void PopupBox::onCreate() {
   wp1().onpopup = 1;
 }
 
-void OkButton::onCreate() { place(*this, kOkPlace, "okbtn", depths::kPopupButtons); }
+void OkButton::onCreate() {
+  place(*this, kOkPlace, "okbtn", depths::kPopupButtons);
+}
 
 void OkButton::onRelease(const Touch&) {
   world().destroyAll("qpopup");
@@ -83,7 +85,9 @@ void OkButton::onRelease(const Touch&) {
   wp1().onpopup = 0;
 }
 
-void ConfirmButton::onCreate() { place(*this, kConfirmPlace, "yesbtn", depths::kPopupButtons); }
+void ConfirmButton::onCreate() {
+  place(*this, kConfirmPlace, "yesbtn", depths::kPopupButtons);
+}
 
 void ConfirmButton::onRelease(const Touch&) {
   const ConfirmRow* row = confirmRow(confirmation);
@@ -95,7 +99,9 @@ void ConfirmButton::onRelease(const Touch&) {
   wp1().onpopup = 0;
 }
 
-void CancelButton::onCreate() { place(*this, kCancelPlace, "nobtn", depths::kPopupButtons); }
+void CancelButton::onCreate() {
+  place(*this, kCancelPlace, "nobtn", depths::kPopupButtons);
+}
 
 void CancelButton::onRelease(const Touch&) {
   world().destroyAll("qpopup");

@@ -120,16 +120,18 @@ void expectRowTexts(UiGame& game, double panelY, int tier, const std::string& pr
   bool stock = false, grade = false;
   for (const DrawnText& t : game.drawn().texts()) {
     stock |= t.text == std::to_string(tier * 11) + "개" && t.y == panelY + row.stockLine && t.x == 155;
-    grade |= t.text == (tier <= 6 ? "일반 전리품" : "레어 전리품") && t.y == panelY + row.classLine && t.x == 155;
+    grade |=
+        t.text == (tier <= 6 ? "일반 전리품" : "레어 전리품") && t.y == panelY + row.classLine && t.x == 155;
   }
   EXPECT_TRUE(stock) << "row " << tier;
   EXPECT_TRUE(grade) << "row " << tier;
 }
 
 TEST(OreMarket, EveryRowShowsItsLiteralPriceLabelForEachLotSize) {
-  const char* lot1000[] = {"1000개당 2000마일", "1000개당 15000마일", "1000개당 15만마일", "1000개당 300만마일",
-                           "1000개당 6000만마일", "1000개당 20억마일", "1000개당 1000억마일", "1000개당 10조마일"};
-  const char* lot1[] = {"1개당 2마일",   "1개당 15마일",   "1개당 150마일",  "1개당 3000마일",
+  const char* lot1000[] = {"1000개당 2000마일",   "1000개당 15000마일",  "1000개당 15만마일",
+                           "1000개당 300만마일",  "1000개당 6000만마일", "1000개당 20억마일",
+                           "1000개당 1000억마일", "1000개당 10조마일"};
+  const char* lot1[] = {"1개당 2마일",   "1개당 15마일",    "1개당 150마일", "1개당 3000마일",
                         "1개당 6만마일", "1개당 200만마일", "1개당 1억마일", "1개당 100억마일"};
   UiGame game;
   for (int tier = 1; tier <= 8; ++tier) game.wp1().m[tier] = tier * 11;
@@ -174,7 +176,8 @@ TEST(OreMarket, ADragOfFiveOrMoreOverASellButtonOnlyScrolls) {
     double dy;
     bool sells;
   };
-  for (const Case c : {Case{0, true}, Case{-4, true}, Case{4, true}, Case{-5, false}, Case{5, false}, Case{-40, false}}) {
+  for (const Case c :
+       {Case{0, true}, Case{-4, true}, Case{4, true}, Case{-5, false}, Case{5, false}, Case{-40, false}}) {
     UiGame game;
     game.wp1().m[2] = 3;
     game.dragAndRest(kSellX, rowY(666, 2), rowY(666, 2) + c.dy);

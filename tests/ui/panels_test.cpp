@@ -19,7 +19,8 @@ using namespace screen;
 
 // The kinds each panel owns besides the ones later content adds: the panel, its layer, its controls.
 const std::vector<std::vector<std::string>> kOwnedKinds = {
-    {"scroll1_", "scroll1draw", "sell1", "sell8", "lock1", "lock8", "sellcheck1", "sellcheck1000", "totalsell"},
+    {"scroll1_", "scroll1draw", "sell1", "sell8", "lock1", "lock8", "sellcheck1", "sellcheck1000",
+     "totalsell"},
     {"scroll2_", "scroll2draw"},
     {"scroll3_", "scroll3draw"},
     {"scroll4_", "scroll4draw"},

@@ -9,12 +9,18 @@ namespace delve::testing {
 
 namespace screen {
 inline constexpr double kTabY = 1230;
-inline double tabX(int tab) { return 72 + 144 * (tab - 1); }
+inline double tabX(int tab) {
+  return 72 + 144 * (tab - 1);
+}
 inline constexpr double kSellX = 633, kLockX = 496;
 // The middle of a row's buttons when panel 1 stands at `panelY`.
-inline double rowY(double panelY, int tier) { return panelY + kOreRows[tier - 1].buttons + 50; }
+inline double rowY(double panelY, int tier) {
+  return panelY + kOreRows[tier - 1].buttons + 50;
+}
 inline constexpr double kFixedRowMid = 599;
-inline double fixedRowX(int index) { return kFixedRow[index].x + 58; }
+inline double fixedRowX(int index) {
+  return kFixedRow[index].x + 58;
+}
 inline constexpr double kSellAllX = 611;
 inline constexpr double kBattleX = 300, kBattleY = 260;
 inline constexpr double kOkX = 360, kConfirmX = 236, kCancelX = 484, kPopupButtonY = 771;
