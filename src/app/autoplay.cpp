@@ -21,7 +21,8 @@ void Autoplayer::beforeFrame(Game& game) {
     sellFingerDown_ = false;
     return;
   }
-  const bool marketOpen = game.func().roomnumber == 1 && wp1.onpopup == 0;
+  // The menu board would lie over the button.
+  const bool marketOpen = game.func().roomnumber == 1 && wp1.onpopup == 0 && wp1.menuup == 0;
   if (!fingerDown_ && marketOpen && frames_ % kSellPeriod == 0) {
     game.press(kSellAllX, kSellAllY);
     sellFingerDown_ = true;

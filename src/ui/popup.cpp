@@ -119,9 +119,12 @@ std::string rebirthLine(double stage) {
 void drawPopupMessage(const GameContext& context, Canvas& canvas) {
   const Wp1& w = context.wp1;
   if (w.onpopup != 1) return;
-  if (w.popupm >= 0 && w.popupm < double(context.func.popup.size()))
-    canvas.text("font1", context.func.popup[static_cast<std::size_t>(w.popupm)], kBoxPlace.x, kMessageTop,
-                Align::Center, colors::kWhite);
+  const auto& messages = context.func.popup;
+  if (w.popupm >= 0 && w.popupm < double(messages.size())) {
+    const std::string& message = messages[static_cast<std::size_t>(w.popupm)];
+    if (!message.empty())  // message 7 has none
+      canvas.text("font1", message, kBoxPlace.x, kMessageTop, Align::Center, colors::kWhite);
+  }
   if (w.popupm == kRebirthMessage)
     canvas.text("font0", rebirthLine(w.stage), kBoxPlace.x, kSecondLineTop, Align::Center, colors::kWhite);
 }
