@@ -1,4 +1,5 @@
-// A simple player for headless runs: taps the battle area during fights at a human pace.
+// A simple player for headless runs: taps the battle area during fights at a human pace, and now and
+// then sells all its ore with the market's sell-all button.
 // It plays only through the real input path (press and release at screen positions).
 #pragma once
 
@@ -16,6 +17,8 @@ class Autoplayer {
  private:
   std::int64_t frames_ = 0;
   bool fingerDown_ = false;
+  // Selling: true between the press and the release on the sell-all button.
+  bool sellFingerDown_ = false;
 };
 
 }  // namespace delve

@@ -3,12 +3,17 @@
 #include "core/depths.h"
 #include "core/text_tables.h"
 #include "ui/panels.h"
+#include "ui/popup.h"
 
 namespace delve {
 namespace {
 
+constexpr int kQuitConfirmation = 7;
+constexpr int kQuitMessage = 12;
+
 template <std::size_t N, std::size_t M>
-void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source, std::size_t first) {
+void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source,
+          std::size_t first) {
   for (std::size_t i = 0; i < M; ++i) target[first + i] = std::string(source[i]);
 }
 
@@ -36,6 +41,14 @@ void FuncObject::onCreate() {
   MonsterPlaceholder& placeholder = world().create<MonsterPlaceholder>(context());
   placeholder.x = 482;
   placeholder.y = 344;
+}
+
+void FuncObject::onKeyHeld(Key key) {
+  if (key == Key::Back && wp1().onpopup == 0) openConfirmation(context(), kQuitConfirmation, kQuitMessage);
+}
+
+void FuncObject::onDraw(Canvas& canvas) {
+  drawPopupMessage(context(), canvas);
 }
 
 }  // namespace delve

@@ -45,7 +45,8 @@ class Object {
 
   // The hit area in canvas units: the explicit box if one was set, else the picture's catalogue box
   // placed by its origin; none when the object has neither.
-  std::optional<Rect> hitArea() const;
+  // Virtual so that a control inside a scrolling panel can cut its area to the visible region.
+  virtual std::optional<Rect> hitArea() const;
   // A box relative to the object's position.
   void setHitBox(Rect relative) { hitBox_ = relative; }
   void clearHitBox() { hitBox_.reset(); }

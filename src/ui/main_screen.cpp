@@ -2,6 +2,8 @@
 
 #include "battle/battle_area.h"
 #include "core/depths.h"
+#include "ui/input_rules.h"
+#include "ui/panels.h"
 
 namespace delve {
 
@@ -9,13 +11,34 @@ void TabButton::onCreate() {
   x = kTabRows[number - 1].x;
   y = 1180;
   sprite = kTabRows[number - 1].picture;
-  depth = depths::kTabs;
+  // The panel that func opened at start-up has its tab in front from the first frame.
+  depth = func().roomnumber == number ? depths::kFrontTab : depths::kTabs;
 }
 
-void TabButton::onPress(const Touch&) { press().overlap = 1; }
+void TabButton::onPress(const Touch&) {
+  press().overlap = 1;
+}
+
+void TabButton::onRelease(const Touch& touch) {
+  if (!fixedControlTap(context(), touch)) return;
+  Func& f = func();
+  if (f.roomnumber == number) return;
+  if (Object* first = world().find(kTabRows[0].kind)) first->setTimer(static_cast<int>(f.roomnumber), 1);
+  setTimer(kOpenTimer, 1);
+  f.roomnumber = number;
+}
+
+void TabButton::onTimer(int n) {
+  if (n == kOpenTimer) {
+    openPanel(context(), number);
+    depth = depths::kFrontTab;
+  } else if (n >= 1 && n <= 5) {
+    closePanel(context(), n);
+  }
+}
 
 void TabButton::onDraw(Canvas& canvas) {
-  canvas.sprite(sprite, func().roomnumber == number ? 1 : 0, x, y);
+  canvas.sprite(sprite, depth == depths::kFrontTab ? 1 : 0, x, y);
 }
 
 void HudStrip::onCreate() {

@@ -19,13 +19,18 @@ inline constexpr TabRow kTabRows[] = {
     {.kind = "cashshop", .picture = "tab_cashshop", .x = 576},
 };
 
-// Tab button 1..5 of the tab bar.
+// Tab button 1..5 of the tab bar. A switch runs on the next frame: the closing handlers of all five
+// panels are timers 1..5 of `pickax`, each tab's opening handler its timer 10.
 class TabButton : public GameObject {
  public:
+  static constexpr int kOpenTimer = 10;
+
   TabButton(GameContext& c, int number) : GameObject(c, kTabRows[number - 1].kind), number(number) {}
   void onCreate() override;
   bool fixedControl() const override { return true; }
   void onPress(const Touch&) override;
+  void onRelease(const Touch& touch) override;
+  void onTimer(int n) override;
   void onDraw(Canvas& canvas) override;
 
   const int number;

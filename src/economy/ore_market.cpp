@@ -1,0 +1,123 @@
+#include "economy/ore_market.h"
+
+#include <string>
+
+#include "core/depths.h"
+#include "core/number_text.h"
+#include "core/sounds.h"
+#include "core/text_tables.h"
+#include "ui/input_rules.h"
+
+namespace delve {
+namespace {
+
+constexpr double kRowHeight = 150;
+constexpr double kOreIconX = 80;
+constexpr double kOreIconDown = 75;  // the icon's centre below the row's top
+
+std::string numbered(const char* prefix, int n) {
+  return prefix + std::to_string(n);
+}
+
+}  // namespace
+
+void sellLot(GameContext& context, int tier) {
+  Wp1& w = context.wp1;
+  const double lot = context.func.sell;
+  if (w.ml[tier] != 0 || w.m[tier] < lot) {
+    context.platform.audio.play(sounds::kCancel);
+    return;
+  }
+  w.money += w.sellm[tier] * lot;
+  w.m[tier] -= lot;
+  context.platform.audio.play(sounds::kCash1);
+}
+
+void sellAll(GameContext& context) {
+  Wp1& w = context.wp1;
+  for (int tier = 1; tier <= 8; ++tier) {
+    if (w.ml[tier] != 0) continue;
+    w.money += w.sellm[tier] * w.m[tier];
+    w.m[tier] = 0;
+  }
+  context.platform.audio.play(sounds::kCash1);
+}
+
+void chooseLot(GameContext& context, const FixedRowButton& row) {
+  Func& f = context.func;
+  f.sell = row.lot;
+  for (int tier = 1; tier <= 8; ++tier)
+    f.d[tier] = std::string(texts::kOrePriceLabels[row.labelLine][tier - 1]);
+}
+
+SellButton::SellButton(GameContext& c, const Panel& panel, const OreRow& row)
+    : PanelControl(c, numbered("sell", row.tier), panel, kSellButtonX, row.buttons), row(row) {
+  sprite = "sellbtn";
+}
+
+void SellButton::onRelease(const Touch& touch) {
+  if (listButtonTap(context(), touch)) sellLot(context(), row.tier);
+}
+
+LockButton::LockButton(GameContext& c, const Panel& panel, const OreRow& row)
+    : PanelControl(c, numbered("lock", row.tier), panel, kLockButtonX, row.buttons), row(row) {
+  sprite = "mlock0";
+}
+
+void LockButton::onRelease(const Touch& touch) {
+  if (!listButtonTap(context(), touch)) return;
+  double& lock = wp1().ml[row.tier];
+  lock = lock == 0 ? 1 : 0;
+}
+
+void LockButton::drawFace(Canvas& canvas, double top) {
+  canvas.sprite(wp1().ml[row.tier] == 0 ? "mlock0" : "mlock1", 0, x, top - row.buttons + row.lockImage);
+}
+
+void MarketFixedButton::onCreate() {
+  x = row.x;
+  y = kFixedRowY;
+  sprite = row.picture;
+  depth = depths::kPanelControls;
+}
+
+void MarketFixedButton::onRelease(const Touch& touch) {
+  if (!fixedControlTap(context(), touch)) return;
+  if (row.lot == 0)
+    sellAll(context());
+  else
+    chooseLot(context(), row);
+}
+
+void MarketFixedButton::onDraw(Canvas& canvas) {
+  // A lot button shows its second frame while its size is chosen.
+  const int shown = row.lot != 0 && func().sell == row.lot ? 1 : 0;
+  canvas.sprite(sprite, shown, x, y);
+}
+
+void createOreMarket(GameContext& context, Panel& panel) {
+  World& world = context.world;
+  for (const FixedRowButton& row : kFixedRow) world.create<MarketFixedButton>(context, row);
+  for (const OreRow& row : kOreRows) {
+    world.create<SellButton>(context, panel, row);
+    world.create<LockButton>(context, panel, row);
+  }
+}
+
+void drawOreMarket(GameContext& context, Canvas& canvas, const Panel& panel) {
+  const Wp1& w = context.wp1;
+  const Func& f = context.func;
+  const Rect list = panel.listRegion();
+  for (const OreRow& row : kOreRows) {
+    const double top = panel.y + (row.tier - 1) * kRowHeight;
+    if (top + kRowHeight <= list.y || top >= list.y + list.h) continue;
+    canvas.sprite("row_back", 0, 0, top);
+    canvas.sprite(numbered("ore_", row.tier), 0, kOreIconX, top + kOreIconDown);
+    canvas.text("font0", num(w.m[row.tier]) + "개", kRowTextX, panel.y + row.stockLine, Align::Left,
+                colors::kWhite);
+    canvas.text("font0", f.d[row.tier], kRowTextX, panel.y + row.priceLine, Align::Left, colors::kWhite);
+    canvas.text("font0", row.grade, kRowTextX, panel.y + row.classLine, Align::Left, colors::kWhite);
+  }
+}
+
+}  // namespace delve

@@ -1,0 +1,56 @@
+// The one popup of the game: a message box with an OK button (a notice) or with a confirm and a
+// cancel button (a confirmation). While it is open `onpopup` is 1 and the interface ignores taps.
+// Popups lie on top, so their buttons take a release after every control beneath them has seen
+// `onpopup` still 1: closing a popup never also presses what lies under it.
+#pragma once
+
+#include <string>
+
+#include "core/game_object.h"
+
+namespace delve {
+
+// Notice popup N: message N with an OK button. The caller plays its own sound.
+void openNotice(GameContext& context, int message);
+// Confirmation popup K with message N: the confirm button `accept`K and `cancelb`.
+void openConfirmation(GameContext& context, int confirmation, int message);
+
+// `qpopup`: the message box. Its creation shuts the interface.
+class PopupBox : public GameObject {
+ public:
+  explicit PopupBox(GameContext& c) : GameObject(c, "qpopup") {}
+  void onCreate() override;
+};
+
+// `normalaccept`: closes a notice.
+class OkButton : public GameObject {
+ public:
+  explicit OkButton(GameContext& c) : GameObject(c, "normalaccept") {}
+  void onCreate() override;
+  void onRelease(const Touch&) override;
+};
+
+// `accept1` .. `accept4`, `accept6`, `accept7`: runs its confirmation's action.
+class ConfirmButton : public GameObject {
+ public:
+  ConfirmButton(GameContext& c, int confirmation)
+      : GameObject(c, "accept" + std::to_string(confirmation)), confirmation(confirmation) {}
+  void onCreate() override;
+  void onRelease(const Touch&) override;
+  const int confirmation;
+};
+
+// `cancelb`: closes a confirmation and changes nothing else.
+class CancelButton : public GameObject {
+ public:
+  explicit CancelButton(GameContext& c) : GameObject(c, "cancelb") {}
+  void onCreate() override;
+  void onRelease(const Touch&) override;
+};
+
+// The message of the open popup as func draws it, with the rebirth question's second line.
+void drawPopupMessage(const GameContext& context, Canvas& canvas);
+// The rebirth question's second line for the floor reached.
+std::string rebirthLine(double stage);
+
+}  // namespace delve
