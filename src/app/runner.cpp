@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/window_renderer.h"
 
 namespace delve {
 namespace {
@@ -146,8 +147,7 @@ int runWindow(const Options& o, Session& session, const Catalogue& catalogue) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = createWindowRenderer(window);
   if (!renderer) throw RuntimeError(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_RenderSetLogicalSize(renderer, 720, 1280);
