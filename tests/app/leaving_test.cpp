@@ -18,6 +18,9 @@ TEST(Leaving, TerminationWritesTheSaveBeforeTheFirstAutosave) {
   if (child == 0) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Under the sanitizers: the system's EGL and driver libraries that a window loads keep some
+    // memory to the end, which is not this program's leak and would turn the exit code to 1.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
     const std::string saveDir = dir.string();
     ::execl(DELVE_EXE_PATH, DELVE_EXE_PATH, "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
