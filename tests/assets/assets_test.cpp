@@ -95,7 +95,7 @@ TEST(GeneratedPictures, EveryFrameIsDrawnAndAnimatedFramesDiffer) {
 }
 
 struct Wav {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec audio{};
   std::vector<std::int16_t> samples;
 };
 
@@ -103,7 +103,7 @@ Wav loadWav(const fs::path& file) {
   Wav w;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &w.spec, &buf, &len)) return w;
+  if (!SDL_LoadWAV(file.string().c_str(), &w.audio, &buf, &len)) return w;
   w.samples.assign(reinterpret_cast<std::int16_t*>(buf), reinterpret_cast<std::int16_t*>(buf) + len / 2);
   SDL_FreeWAV(buf);
   return w;
@@ -115,13 +115,13 @@ TEST(GeneratedSounds, EverySoundIsAShort16BitWav) {
   for (const SoundInfo& s : cat.sounds()) {
     const Wav w = loadWav(kAssets / s.file);
     ASSERT_FALSE(w.samples.empty()) << s.file << ": " << SDL_GetError();
-    EXPECT_EQ(w.spec.format, AUDIO_S16LSB) << s.file;
-    EXPECT_EQ(w.spec.channels, 1) << s.file;
+    EXPECT_EQ(w.audio.format, AUDIO_S16LSB) << s.file;
+    EXPECT_EQ(w.audio.channels, 1) << s.file;
     int peak = 0;
     for (std::int16_t v : w.samples) peak = std::max(peak, std::abs(int(v)));
     EXPECT_GT(peak, 8000) << s.file << " is nearly silent";
     EXPECT_LT(peak, 32767) << s.file << " clips";
-    const double seconds = double(w.samples.size()) / w.spec.freq;
+    const double seconds = double(w.samples.size()) / w.audio.freq;
     if (s.name != "backsound") {
       EXPECT_LT(seconds, 1.0) << s.file << " is no short effect";
     }
@@ -131,7 +131,7 @@ TEST(GeneratedSounds, EverySoundIsAShort16BitWav) {
 TEST(GeneratedSounds, BackgroundTuneLoopsWithoutAClick) {
   const Wav w = loadWav(kAssets / "backsound.wav");
   ASSERT_FALSE(w.samples.empty());
-  EXPECT_GE(double(w.samples.size()) / w.spec.freq, 30.0);
+  EXPECT_GE(double(w.samples.size()) / w.audio.freq, 30.0);
   // The seam: both ends sit at silence, and the last few samples glide into the first.
   EXPECT_LE(std::abs(int(w.samples.front())), 64);
   EXPECT_LE(std::abs(int(w.samples.back())), 64);
