@@ -152,7 +152,6 @@ int runWindow(const Options& o, Session& session, const Catalogue& catalogue) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_RenderSetLogicalSize(renderer, 720, 1280);
 
-  int result = 0;
   {
     SdlCanvas screen(renderer, catalogue, session.assetDir);
     SdlAudio audio(catalogue, session.assetDir);
@@ -242,7 +241,7 @@ int runWindow(const Options& o, Session& session, const Catalogue& catalogue) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
-  return result;
+  return 0;
 }
 
 }  // namespace

@@ -67,18 +67,12 @@ Character* findCharacter(World& world) {
   return world.find<Character>();
 }
 
-void forEachHeroLayer(World& world, void (*apply)(HeroLayer&, double), double value) {
-  for (HeroLayer* layer : world.all<HeroLayer>()) apply(*layer, value);
-}
-
 void setHeroSpeed(World& world, double speed) {
-  forEachHeroLayer(
-      world, [](HeroLayer& l, double v) { l.speed = v; }, speed);
+  for (HeroLayer* layer : world.all<HeroLayer>()) layer->speed = speed;
 }
 
 void setHeroVisible(World& world, bool visible) {
-  forEachHeroLayer(
-      world, [](HeroLayer& l, double v) { l.visible = v != 0; }, visible ? 1 : 0);
+  for (HeroLayer* layer : world.all<HeroLayer>()) layer->visible = visible;
 }
 
 }  // namespace delve

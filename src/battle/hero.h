@@ -32,9 +32,9 @@ class Character : public HeroLayer {
 
 // Creates the three layers at (-112, 360) with their walking pictures.
 void createHero(GameContext& context);
-// Each layer of the hero, or null before it exists.
+// The head layer, or null before it exists.
 Character* findCharacter(World& world);
-void forEachHeroLayer(World& world, void (*apply)(HeroLayer&, double), double value);
+// The three layers move and show together.
 void setHeroSpeed(World& world, double speed);
 void setHeroVisible(World& world, bool visible);
 
