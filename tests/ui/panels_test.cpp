@@ -133,6 +133,29 @@ TEST(Panels, APanelClosedMidFlingReopensAtRestWhereItWas) {
   EXPECT_EQ(game.func().scroll4, 540);
 }
 
+TEST(Panels, APanelClosedInItsOvershootFrameReopensOnTheBound) {
+  UiGame game;
+  game.switchTab(2);
+  game.slide(360, 1150, 700, 3);  // a hard flick upwards
+  // Let go of a tab in the frame whose motion carries the list past -209.
+  for (int i = 0; i < 100; ++i) {
+    Object* panel = game.panel(2);
+    if (panel->y - (std::abs(panel->speed) - 0.5) < -209) break;
+    game.frame();
+  }
+  game.game().press(tabX(4), kTabY);
+  game.game().release(tabX(4), kTabY);
+  game.frame();
+  ASSERT_LT(game.panelY(2), -209) << "the list should be drawn past its bound in this frame";
+  game.frame();
+  ASSERT_LT(game.func().scroll2, -209);
+  game.switchTab(2);
+  EXPECT_EQ(game.panelY(2), -209) << "the reopened panel's first update puts it on the bound";
+  EXPECT_EQ(game.panel(2)->speed, 0);
+  game.runFrames(3);
+  EXPECT_EQ(game.panelY(2), -209);
+}
+
 TEST(Panels, AFlingLosesHalfAUnitEveryFrame) {
   UiGame game;
   game.switchTab(5);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save_file.h"
 #include "core/sounds.h"
 #include "ui/ui_game.h"
 
@@ -200,8 +201,26 @@ TEST(BackKey, ConfirmingSavesFirstThenQuits) {
   const int writes = game.storage().writes();
   game.tap(kConfirmX, kPopupButtonY);
   EXPECT_GT(game.storage().writes(), writes);
-  EXPECT_TRUE(game.storage().files().count("default1.ini"));
   EXPECT_TRUE(game.system().quitRequested());
+  // The file holds what changed since the last autosave.
+  Wp1 reloaded;
+  SaveFile(game.storage()).load(reloaded);
+  EXPECT_EQ(reloaded.money, 1234);
+}
+
+TEST(Popups, CancelClosesEveryConfirmationAndTakesNothing) {
+  for (int confirmation : {1, 2, 3, 4, 6, 7}) {
+    UiGame game;
+    game.wp1().crystal = 100;
+    openConfirmation(game.game().context(), confirmation, confirmation == 6 ? 6 : 2);
+    game.audio().clear();
+    game.tap(kCancelX, kPopupButtonY);
+    EXPECT_EQ(popupObjects(game), 0) << "confirmation " << confirmation;
+    EXPECT_EQ(game.wp1().onpopup, 0) << "confirmation " << confirmation;
+    EXPECT_EQ(game.wp1().popup, confirmation);
+    EXPECT_EQ(game.wp1().crystal, 100);
+    EXPECT_TRUE(game.audio().calls().empty()) << "confirmation " << confirmation;
+  }
 }
 
 TEST(BackKey, CancelGoesOn) {
