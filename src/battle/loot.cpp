@@ -13,7 +13,9 @@ const LootRow& row(std::string_view kind) {
 
 void drop(GameContext& context, std::string_view kind) {
   LootItem& item = context.world.create<LootItem>(context, row(kind));
-  item.x = context.wp1.damagex + context.platform.random.range(-15, 15);
+  // Odd-width monsters put the hit point on a half unit: the items still lie on whole x.
+  const double dx = context.wp1.damagex;
+  item.x = context.platform.random.range(std::ceil(dx - 15), std::floor(dx + 15));
   item.y = 449;
 }
 

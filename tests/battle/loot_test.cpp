@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/floor.h"
 #include "battle_fixture.h"
 
 namespace delve::testing {
@@ -83,19 +84,38 @@ class DropTest : public BattleTest {
 };
 
 TEST_F(DropTest, FloorOneAlwaysDropsOneTierItemAtTheGroundLineNearTheHitPoint) {
-  // rare miss, x -15 for booty_1, small miss, crystal miss
-  auto items = dropOn(1, {7, -15, 1, 1});
+  game.runThrough(100);
+  const double left = game.wp1().damagex - 15;
+  // rare miss, the leftmost x for booty_1, small miss, crystal miss
+  auto items = dropOn(1, {7, left, 1, 1});
   EXPECT_EQ(items, (std::map<std::string, int>{{"booty_1", 1}}));
   LootItem* item = game.world().all<LootItem>().front();
-  EXPECT_EQ(item->x, game.wp1().damagex - 15);
+  EXPECT_EQ(item->x, left);
   EXPECT_EQ(item->y, 449);
   const auto& d = game.random().draws();
   ASSERT_EQ(d.size(), 4u);
   EXPECT_EQ(d[0].hi, 1049);
-  EXPECT_EQ(d[1].lo, -15);
-  EXPECT_EQ(d[1].hi, 15);
+  EXPECT_EQ(d[1].lo, left);
+  EXPECT_EQ(d[1].hi, left + 30);
   EXPECT_EQ(d[2].hi, 4) << "1 in 5 for the small item";
   EXPECT_EQ(d[3].hi, 99) << "1 in 100 for a crystal item";
+}
+
+// A monster of odd width puts the hit point on a half unit; the items still lie on whole x.
+TEST_F(DropTest, ItemsLieOnWholeXAtMost15FromAHalfUnitHitPoint) {
+  game.runThrough(100);
+  game.wp1().monsternum = 15;  // 115 wide
+  setHitPoint(game.game().context());
+  ASSERT_EQ(game.wp1().damagex, 491.5);
+  for (double x : {477.0, 506.0}) {
+    game.world().destroyAll<LootItem>();
+    dropOn(1, {7, x, 1, 1});
+    const auto& d = game.random().draws();
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[1].lo, 477);
+    EXPECT_EQ(d[1].hi, 506);
+    EXPECT_EQ(game.world().all<LootItem>().front()->x, x);
+  }
 }
 
 TEST_F(DropTest, RareRollMustComeOutZeroAndMayBringTheEighthTier) {
