@@ -110,13 +110,15 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
   SDL_Surface* surface = TTF_RenderUTF8_Blended(fill, text.c_str(), {color.r, color.g, color.b, 255});
   if (!surface) return nullptr;
   if (info->outline > 0) {
-    // Outlined text: a dark (or light, under dark text) rim rendered wider, the fill centred on it.
-    TTF_Font* rim = font(fontName, info->outline);
+    // Outlined text: a dark rim under light text; under dark text a thinner light one, so that the
+    // text still reads as dark.
     const bool darkText = color.r + color.g + color.b < 200;
+    const int width = darkText ? std::max(1, info->outline / 2) : info->outline;
+    TTF_Font* rim = font(fontName, width);
     SDL_Color rimColor = darkText ? SDL_Color{255, 255, 255, 255} : SDL_Color{20, 16, 24, 255};
     SDL_Surface* back = rim ? TTF_RenderUTF8_Blended(rim, text.c_str(), rimColor) : nullptr;
     if (back) {
-      SDL_Rect at{info->outline, info->outline, surface->w, surface->h};
+      SDL_Rect at{width, width, surface->w, surface->h};
       SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
       SDL_BlitSurface(surface, nullptr, back, &at);
       SDL_FreeSurface(surface);
