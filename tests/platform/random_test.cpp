@@ -14,6 +14,8 @@ TEST(SeededRandom, SameSeedSameDrawsOnEveryPlatform) {
   SeededRandom random(42);
   std::vector<double> draws;
   for (int i = 0; i < 6; ++i) draws.push_back(random.range(0, 100));
+  EXPECT_EQ(draws, (std::vector<double>{5, 87, 8, 100, 51, 73}));
+  EXPECT_EQ(SeededRandom(42).next(), 1865750160070900731ull);
   SeededRandom again(42);
   for (double d : draws) EXPECT_EQ(again.range(0, 100), d);
   random.reseed();
