@@ -21,7 +21,6 @@ class GameObject : public Object {
   Platform& platform() const { return context_.platform; }
   Random& random() const { return context_.platform.random; }
   void play(int sound) const { context_.platform.audio.play(sound); }
-  const SpriteInfo* spriteInfo(std::string_view name) const { return context_.platform.catalogue.sprite(name); }
 
  private:
   GameContext& context_;
