@@ -75,6 +75,11 @@ void PopupBox::onCreate() {
   wp1().onpopup = 1;
 }
 
+void PopupBox::onDraw(Canvas& canvas) {
+  canvas.rect({0, 0, 720, 1280}, colors::kBlack, 0.45);
+  GameObject::onDraw(canvas);
+}
+
 void OkButton::onCreate() {
   place(*this, kOkPlace, "okbtn", depths::kPopupButtons);
 }

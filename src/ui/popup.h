@@ -20,6 +20,8 @@ class PopupBox : public GameObject {
  public:
   explicit PopupBox(GameContext& c) : GameObject(c, "qpopup") {}
   void onCreate() override;
+  // Dims the screen behind the box, so that the question stands out.
+  void onDraw(Canvas& canvas) override;
 };
 
 // `normalaccept`: closes a notice.
