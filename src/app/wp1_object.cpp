@@ -46,8 +46,7 @@ void Wp1Object::onCreate() {
   if (s.monsterhp <= 0) {
     s.stage += 1;
     s.monsterhp = floorHp(s.stage, s.option[11]);
-    s.monsternum = random().range(1, 41);
-    if (s.monsternum == 4) createWeb(c, 465);
+    rollMonsterKind(c);
   } else if (s.monsternum == 4) {
     createWeb(c, 466);
   }
