@@ -32,10 +32,6 @@ constexpr SwingRow kSwing[] = {
     {.hitX = {}, .hitY = {}, .angle = 92, .poseFrame = 0, .next = 0, .delay = 0},
 };
 
-Object& stateObject(GameContext& context) {
-  return *context.world.find("wp1");
-}
-
 // Probabilities are a draw from 0 to 100 (101 outcomes).
 double percentDraw(Random& random) {
   return random.range(0, 100);

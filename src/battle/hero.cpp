@@ -33,7 +33,7 @@ void Character::onStep() {
   Wp1& s = wp1();
   // The stop zone sees the position of the previous frame's motion: at speed 6 the hero stops at 356.
   if (s.movement == 1 && x > 353 && x < 550) {
-    world().find("wp1")->setTimer(0, 1);
+    stateObject(context()).setTimer(0, 1);
     s.movement = 0;
     for (HeroLayer* l : world().all<HeroLayer>()) {
       l->visible = false;

@@ -20,9 +20,10 @@ struct GameContext {
   SaveFile saveFile;
 };
 
+// wp1 as an object of the world: the owner of the game state's frame timers.
+inline Object& stateObject(GameContext& context) { return *context.world.find("wp1"); }
+
 // Asks for a save: the file is written on the next frame, once however many ask in one frame.
-inline void requestSave(GameContext& context) {
-  if (Object* state = context.world.find("wp1")) state->setTimer(10, 1);
-}
+inline void requestSave(GameContext& context) { stateObject(context).setTimer(10, 1); }
 
 }  // namespace delve
