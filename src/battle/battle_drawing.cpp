@@ -15,13 +15,11 @@ std::string weaponLook(const Wp1& wp1) {
   return num(std::min(wp1.weaponskin, 30.0));
 }
 
-// The HP bar sits 64 units left of and 26 units above the hit point: frame 1 is the empty bar,
-// the left part of frame 0 the fill.
+// The HP bar sits at (370 + w / 2, 394 - h) for a monster picture of w by h, that is 64 units left of
+// and 26 units above the hit point: frame 1 is the empty bar, the left part of frame 0 the fill.
 void drawHpBar(const GameContext& context, Canvas& canvas) {
   const Wp1& wp1 = context.wp1;
-  const SpriteInfo* monster = context.platform.catalogue.sprite(monsterSprite(wp1));
-  const double w = monster ? monster->width : 0, h = monster ? monster->height : 0;
-  const double x = 370 + w / 2, y = 394 - h;
+  const double x = wp1.damagex - 64, y = wp1.damagey - 26;
   canvas.sprite("hpbar", 1, x, y);
   if (wp1.hppixel > 0) canvas.sprite("hpbar", 0, x, y, 0, 1, {wp1.hppixel, 12});
 }
