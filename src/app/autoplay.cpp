@@ -16,28 +16,22 @@ constexpr int kSellPeriod = 600;
 void Autoplayer::beforeFrame(Game& game) {
   ++frames_;
   const Wp1& wp1 = game.wp1();
-  if (sellFingerDown_) {
-    game.release(kSellAllX, kSellAllY);
-    sellFingerDown_ = false;
+  if (lift_) {
+    game.release(lift_->x, lift_->y);
+    lift_.reset();
     return;
   }
+  auto touch = [&](double x, double y) {
+    game.press(x, y);
+    lift_ = Touch{x, y};
+  };
   // The menu board would lie over the button.
   const bool marketOpen = game.func().roomnumber == 1 && wp1.onpopup == 0 && wp1.menuup == 0;
-  if (!fingerDown_ && marketOpen && frames_ % kSellPeriod == 0) {
-    game.press(kSellAllX, kSellAllY);
-    sellFingerDown_ = true;
-    return;
-  }
-  if (fingerDown_) {
-    game.release(kTapX, kTapY);
-    fingerDown_ = false;
-    return;
-  }
   const bool fighting = wp1.movement == 0 && wp1.onpopup == 0 && wp1.menuup == 0;
-  if (fighting && frames_ % kTapPeriod == 0) {
-    game.press(kTapX, kTapY);
-    fingerDown_ = true;
-  }
+  if (marketOpen && frames_ % kSellPeriod == 0)
+    touch(kSellAllX, kSellAllY);
+  else if (fighting && frames_ % kTapPeriod == 0)
+    touch(kTapX, kTapY);
 }
 
 }  // namespace delve

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/object.h"
 
 namespace delve {
 
@@ -16,9 +19,8 @@ class Autoplayer {
 
  private:
   std::int64_t frames_ = 0;
-  bool fingerDown_ = false;
-  // Selling: true between the press and the release on the sell-all button.
-  bool sellFingerDown_ = false;
+  // Where the finger that is down lifts on the next frame.
+  std::optional<Touch> lift_;
 };
 
 }  // namespace delve
