@@ -7,7 +7,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/headless/recording_canvas.h"
-#include "platform/headless/seeded_random.h"
+#include "platform/local/seeded_random.h"
 
 namespace delve {
 namespace {

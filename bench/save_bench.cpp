@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/save_file.h"
-#include "platform/headless/folder_storage.h"
+#include "platform/local/folder_storage.h"
 #include "platform/headless/memory_storage.h"
 
 namespace delve {

@@ -1,18 +1,21 @@
 #include "app/game.h"
 
-#include "app/func_object.h"
-#include "app/wp1_object.h"
+#include "app/wiring.h"
 #include "battle/battle_area.h"
 #include "battle/fade_sprite.h"
+#include "battle/monster_placeholder.h"
+#include "core/wp1_object.h"
+#include "ui/func_object.h"
 #include "ui/main_screen.h"
 
 namespace delve {
 
-Game::Game(Platform platform) : world_(platform.catalogue), context_(platform, world_) {
+Game::Game(Platform platform) : world_(platform.catalogue), context_(platform, world_), screen_(context_) {
+  plugInFeatures(screen_);
   world_.onGlobalPress([this](const Touch& touch) { context_.press.yy = touch.y; });
   world_.onGlobalRelease([this](const Touch&) {
     context_.press.overlap = 0;
-    if (auto* above = world_.find<BattleArea>()) above->aboveoverlap = 0;
+    context_.press.aboveoverlap = 0;
   });
 }
 
@@ -21,9 +24,10 @@ Game::~Game() = default;
 void Game::startUp() {
   // The battle area must stand before wp1 starts: wp1 sets its backdrop.
   world_.create<BattleArea>(context_);
-  world_.create<FuncObject>(context_);
-  world_.create<Wp1Object>(context_);
-  createMainScreen(context_);
+  world_.create<FuncObject>(screen_);
+  world_.create<MonsterPlaceholder>(context_);
+  world_.create<Wp1Object>(context_, wp1Wiring());
+  createMainScreen(screen_);
   world_.create<FadeSprite>(context_);
   world_.flush();
 }
@@ -39,8 +43,7 @@ void Game::frame(Canvas& canvas) {
 }
 
 bool Game::saveNow() {
-  auto* state = world_.find<Wp1Object>();
-  return state && state->saveNow();
+  return context_.state && context_.saveFile.write(context_.wp1);
 }
 
 }  // namespace delve

@@ -3,21 +3,21 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "core/game_context.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/world.h"
+#include "ui/screen.h"
 
 namespace delve {
-
-class Wp1Object;
 
 class Game {
  public:
   explicit Game(Platform platform);
   ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   // Runs the next frame and draws it on the canvas. The first call is frame 0, the start-up frame.
   void frame(Canvas& canvas);
@@ -31,11 +31,13 @@ class Game {
   void holdBack(bool held) { world_.holdKey(Key::Back, held); }
   void releaseKey(Key key) { world_.releaseKey(key); }
 
-  // Writes the save file at once: closing the window, going to the background, quitting.
+  // Writes the save file at once: closing the window, going to the background, quitting. False when
+  // the write failed, or before start-up has loaded anything.
   bool saveNow();
 
   World& world() { return world_; }
   GameContext& context() { return context_; }
+  Screen& screen() { return screen_; }
   Wp1& wp1() { return context_.wp1; }
   Func& func() { return context_.func; }
   const Platform& platform() const { return context_.platform; }
@@ -45,6 +47,7 @@ class Game {
 
   World world_;
   GameContext context_;
+  Screen screen_;
   bool started_ = false;
 };
 

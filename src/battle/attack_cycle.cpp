@@ -7,7 +7,9 @@
 #include "battle/floor.h"
 #include "battle/hero.h"
 #include "battle/loot.h"
+#include "battle/party.h"
 #include "core/formulas.h"
+#include "core/kinds.h"
 #include "core/sounds.h"
 
 namespace delve {
@@ -60,8 +62,8 @@ void land(GameContext& context) {
 void walkOn(GameContext& context) {
   Wp1& s = context.wp1;
   s.movement = 2;
-  setHeroVisible(context.world, true);
-  setHeroSpeed(context.world, s.speedvar);
+  party::setHeroVisible(context.world, true);
+  party::setHeroSpeed(context.world, s.speedvar);
   dropLoot(context);
 }
 
@@ -82,7 +84,7 @@ void runAttackStep(GameContext& context) {
       break;
     case 2:
       // The impact: timer 7 comes back for the bonus hit and the death check.
-      stateObject(context).setTimer(7, 7);
+      context.state->setTimer(wp1timers::kBonusHitAndDeathCheck, 7);
       land(context);
       s.stress -= 1;  // once per swing; the bonus hit leaves it
       break;
@@ -96,7 +98,7 @@ void runAttackStep(GameContext& context) {
   s.weaponangle = row.angle;
   if (row.poseFrame) s.hitsubimg = *row.poseFrame;
   s.hitmovement = row.next;
-  if (row.delay > 0) stateObject(context).setTimer(0, row.delay);
+  if (row.delay > 0) context.state->setTimer(wp1timers::kAttackStep, row.delay);
   if (state == 6) walkOn(context);
 }
 
@@ -105,12 +107,12 @@ void runBonusHitAndDeathCheck(GameContext& context) {
   if (s.bonushit == 1) land(context);
   if (s.monsterhp <= 0) {
     if (Character* hero = findCharacter(context.world)) hero->mfade = 0.99;
-    context.world.destroyAll("spiderweb");
+    context.world.destroyAll(kinds::spiderweb);
     s.hitmovement = 6;
-    stateObject(context).setTimer(0, 27);
+    context.state->setTimer(wp1timers::kAttackStep, 27);
     createMarkers(context);
   } else {
-    stateObject(context).setTimer(0, 15);
+    context.state->setTimer(wp1timers::kAttackStep, 15);
   }
 }
 

@@ -22,7 +22,7 @@ void BattleArea::onPress(const Touch&) {
 void BattleArea::onRelease(const Touch&) {
   Wp1& s = wp1();
   // How far the finger moved does not matter: a long drag still counts.
-  if (s.onpopup != 0 || s.menuup != 0 || s.movement != 0 || aboveoverlap != 0) return;
+  if (s.onpopup != 0 || s.menuup != 0 || s.movement != 0 || press().aboveoverlap != 0) return;
   // A tap never kills by itself; the attack cycle's next death check finds the monster dead.
   s.monsterhp -= tapDamage(s);
   s.hppixel = hpPixel(s.monsterhp, s.tmonsterhp);

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "core/game_object.h"
+#include "core/kinds.h"
 
 namespace delve {
 
 class BattleArea : public GameObject {
  public:
-  explicit BattleArea(GameContext& c) : GameObject(c, "above") {}
+  explicit BattleArea(GameContext& c) : GameObject(c, kinds::above) {}
   void onCreate() override;
   bool fixedControl() const override { return true; }
   void onPress(const Touch& touch) override;
@@ -15,9 +16,6 @@ class BattleArea : public GameObject {
   void onRelease(const Touch& touch) override;
   // The A key leaves the monster with 1 hit point, whatever is open.
   void onKeyRelease(Key key) override;
-
-  // 1 while the current press began on the save button.
-  double aboveoverlap = 0;
 };
 
 // The tap share in per cent for an imitation weapon level: 10, 11, 13, 16, 20, 25 for 0..5.

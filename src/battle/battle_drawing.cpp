@@ -1,6 +1,7 @@
 #include "battle/battle_drawing.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "battle/floor.h"
@@ -30,9 +31,8 @@ void drawFight(const GameContext& context, Canvas& canvas) {
   canvas.sprite("weapon__" + weaponLook(wp1), 0, wp1.hit1x, wp1.hit1y, wp1.weaponangle);
   drawHpBar(context, canvas);
   const int pose = int(wp1.hitsubimg);
-  canvas.sprite("hit_p" + num(wp1.pantskin), 0, 358, 360);
-  canvas.sprite("hit_t" + num(wp1.torsoskin), pose, 358, 360);
-  canvas.sprite("hit_h" + num(wp1.headskin), pose, 358, 360);
+  for (auto layer = std::rbegin(kHeroLayers); layer != std::rend(kHeroLayers); ++layer)
+    canvas.sprite(std::string(layer->fightPicture) + num(wp1.*layer->look), layer->posed ? pose : 0, 358, 360);
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include "battle/battle_drawing.h"
 #include "core/depths.h"
 #include "core/game_object.h"
+#include "core/kinds.h"
 
 namespace delve {
 
 class FadeSprite : public GameObject {
  public:
-  explicit FadeSprite(GameContext& c) : GameObject(c, "fadesprite") {}
+  explicit FadeSprite(GameContext& c) : GameObject(c, kinds::fadesprite) {}
   void onCreate() override { depth = depths::kFadeOverlay; }
   void onDraw(Canvas& canvas) override { drawFadeOverlay(context(), canvas); }
 };

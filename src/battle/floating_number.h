@@ -6,19 +6,20 @@
 #include <string>
 
 #include "core/game_object.h"
+#include "core/kinds.h"
 
 namespace delve {
 
 enum class FloatingKind { Swing, Tap };
 
 struct FloatingRow {
-  const char* kind;
+  std::string_view kind;
   double fade;  // opacity lost per frame
   double rise;  // units upward per frame
 };
 inline constexpr FloatingRow kFloatingRows[] = {
-    {.kind = "damage_", .fade = 0.05, .rise = 3},
-    {.kind = "userdamage_", .fade = 0.2, .rise = 3},
+    {.kind = kinds::damage_, .fade = 0.05, .rise = 3},
+    {.kind = kinds::userdamage_, .fade = 0.2, .rise = 3},
 };
 
 class FloatingNumber : public GameObject {

@@ -4,9 +4,11 @@
 
 #include "battle/battle_area.h"
 #include "battle/hero.h"
+#include "battle/party.h"
 #include "core/depths.h"
 #include "core/formulas.h"
 #include "core/game_object.h"
+#include "core/kinds.h"
 #include "core/number_text.h"
 #include "services/adverts.h"
 
@@ -15,7 +17,7 @@ namespace {
 
 class Web : public GameObject {
  public:
-  explicit Web(GameContext& c) : GameObject(c, "spiderweb") {}
+  explicit Web(GameContext& c) : GameObject(c, kinds::spiderweb) {}
   void onCreate() override {
     sprite = "spiderweb";
     depth = depths::kWeb;
@@ -25,12 +27,15 @@ class Web : public GameObject {
 // A marker has no behaviour: the hero's contact handler acts on it.
 class Marker : public GameObject {
  public:
-  Marker(GameContext& c, const char* kind) : GameObject(c, kind) {}
+  Marker(GameContext& c, std::string_view kind) : GameObject(c, kind) {}
   void onCreate() override {
     sprite = "marker";
     visible = false;
   }
 };
+
+// Where the hero enters a new floor; the rest of the party walks in behind.
+constexpr double kFloorEntryX = -100;
 
 }  // namespace
 
@@ -61,16 +66,27 @@ void createWeb(GameContext& context, double x) {
 }
 
 void rollMonsterKind(GameContext& context) {
-  context.world.destroyAll("spiderweb");
+  context.world.destroyAll(kinds::spiderweb);
   context.wp1.monsternum = context.platform.random.range(1, 41);
   if (context.wp1.monsternum == 4) createWeb(context, 465);
 }
 
+void setUpSavedFloor(GameContext& context) {
+  Wp1& s = context.wp1;
+  if (s.monsterhp <= 0) {
+    s.stage += 1;
+    s.monsterhp = floorHp(s.stage, s.option[11]);
+    rollMonsterKind(context);
+  } else if (s.monsternum == 4) {
+    createWeb(context, 466);
+  }
+}
+
 void createMarkers(GameContext& context) {
-  Object& in = context.world.create<Marker>(context, "intouch");
+  Object& in = context.world.create<Marker>(context, kinds::intouch);
   in.x = 745;
   in.y = 330;
-  Object& out = context.world.create<Marker>(context, "outtouch");
+  Object& out = context.world.create<Marker>(context, kinds::outtouch);
   out.x = 1066;
   out.y = 330;
 }
@@ -80,7 +96,7 @@ void startDarkening(GameContext& context) {
     hero->bfade = 0;
     hero->fadep = 1;
   }
-  context.world.destroyAll("intouch");
+  context.world.destroyAll(kinds::intouch);
 }
 
 void changeFloor(GameContext& context) {
@@ -89,8 +105,7 @@ void changeFloor(GameContext& context) {
   if (s.highstage < s.stage) s.highstage = s.stage;
   s.plusstage += 1;
   setBackdrop(context);
-  // The pets' followers move back with the hero once they exist.
-  for (HeroLayer* layer : context.world.all<HeroLayer>()) layer->x = -100;
+  party::placeBehind(context.world, kFloorEntryX);
   s.movement = 1;
   if (Character* hero = findCharacter(context.world)) {
     hero->bfade = 1;
@@ -104,7 +119,7 @@ void changeFloor(GameContext& context) {
   context.platform.random.reseed();
   setHitPoint(context);
   postScores(context);
-  context.world.destroyAll("outtouch");
+  context.world.destroyAll(kinds::outtouch);
 }
 
 }  // namespace delve

@@ -21,6 +21,10 @@ void createWeb(GameContext& context, double x);
 // Removes every web, rolls a new monster kind 1..41 and puts up a web at (465, 100) for kind 4.
 void rollMonsterKind(GameContext& context);
 
+// Start-up: a save made after a kill starts on the next floor with a new monster; the web stands for
+// a loaded monster of kind 4 at (466, 100).
+void setUpSavedFloor(GameContext& context);
+
 // The markers that the hero walks into after a kill: `intouch` darkens the screen, `outtouch`
 // changes the floor. Placed beyond the right edge, never seen.
 void createMarkers(GameContext& context);

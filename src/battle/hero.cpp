@@ -6,40 +6,26 @@
 #include "core/number_text.h"
 
 namespace delve {
-namespace {
-
-constexpr const char* kKinds[] = {"character", "cha_torso", "cha_pant"};
-constexpr const char* kWalkPictures[] = {"walk_h", "walk_t", "walk_p"};
-constexpr double kAnimSpeeds[] = {0.15, 0.22, 0.25};
-
-}  // namespace
-
-HeroLayer::HeroLayer(GameContext& c, HeroLayerKind l) : GameObject(c, kKinds[int(l)]), layer(l) {}
 
 void HeroLayer::onCreate() {
-  x = -112;
-  y = 360;
+  x = kHeroStartX;
+  y = kHeroY;
   depth = depths::kHero;
-  animSpeed = kAnimSpeeds[int(layer)];
+  animSpeed = row.animSpeed;
   showWalkingPicture();
 }
 
 void HeroLayer::showWalkingPicture() {
-  const double skins[] = {wp1().headskin, wp1().torsoskin, wp1().pantskin};
-  sprite = kWalkPictures[int(layer)] + num(skins[int(layer)]);
+  sprite = std::string(row.walkPicture) + num(wp1().*row.look);
 }
 
 void Character::onStep() {
   Wp1& s = wp1();
   // The stop zone sees the position of the previous frame's motion: at speed 6 the hero stops at 356.
   if (s.movement == 1 && x > 353 && x < 550) {
-    stateObject(context()).setTimer(0, 1);
+    context().state->setTimer(wp1timers::kAttackStep, 1);
     s.movement = 0;
-    for (HeroLayer* l : world().all<HeroLayer>()) {
-      l->visible = false;
-      l->speed = 0;
-      l->x += 10;
-    }
+    party::stopHero(world());
   }
   if (fadep == 1 && bfade <= 1)
     bfade += 0.04;
@@ -49,9 +35,9 @@ void Character::onStep() {
 }
 
 void Character::onContact(Object& other) {
-  if (other.kind() == "intouch")
+  if (other.kind() == kinds::intouch)
     startDarkening(context());
-  else if (other.kind() == "outtouch")
+  else if (other.kind() == kinds::outtouch)
     changeFloor(context());
   else if (auto* item = dynamic_cast<LootItem*>(&other))
     item->pickUp();
@@ -59,20 +45,16 @@ void Character::onContact(Object& other) {
 
 void createHero(GameContext& context) {
   context.world.create<Character>(context);
-  context.world.create<HeroLayer>(context, HeroLayerKind::Torso);
-  context.world.create<HeroLayer>(context, HeroLayerKind::Legs);
+  context.world.create<HeroLayer>(context, kHeroLayers[1]);
+  context.world.create<HeroLayer>(context, kHeroLayers[2]);
+}
+
+void dressHero(GameContext& context) {
+  for (HeroLayer* layer : context.world.all<HeroLayer>()) layer->showWalkingPicture();
 }
 
 Character* findCharacter(World& world) {
   return world.find<Character>();
-}
-
-void setHeroSpeed(World& world, double speed) {
-  for (HeroLayer* layer : world.all<HeroLayer>()) layer->speed = speed;
-}
-
-void setHeroVisible(World& world, bool visible) {
-  for (HeroLayer* layer : world.all<HeroLayer>()) layer->visible = visible;
 }
 
 }  // namespace delve

@@ -95,15 +95,15 @@ void dropLoot(GameContext& context) {
   // A draw from 0 to N that must be 0: a chance of 1 in N + 1 that keeps rising with stat 10,
   // where asking for one value near the top of the range would stop the drops from stat 10 = 37 on.
   if (random.range(0, rareRollTop(s.option[10])) == 0) {
-    drop(context, "booty_7__");
-    if (random.range(0, 10) == 5) drop(context, "booty_8__");
+    drop(context, kinds::rareBooty[7]);
+    if (random.range(0, 10) == 5) drop(context, kinds::rareBooty[8]);
   }
   const CascadeBand& band = cascadeFor(s.stage);
-  for (int tier = 1; tier <= band.highestTier; ++tier) drop(context, kLootRows[tier - 1].kind);
+  for (int tier = 1; tier <= band.highestTier; ++tier) drop(context, kinds::booty[tier]);
   if (band.smallTier > 0 && oneIn(random, band.smallChance))
-    drop(context, "booty_" + std::to_string(band.smallTier) + "_");
+    drop(context, kinds::smallBooty[band.smallTier]);
   // Crystals come from kills too, one item in a hundred, after the floor's own loot.
-  if (oneIn(random, 100)) drop(context, "jem_");
+  if (oneIn(random, 100)) drop(context, kinds::jem_);
 }
 
 }  // namespace delve

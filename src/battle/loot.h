@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/game_object.h"
+#include "core/kinds.h"
 
 namespace delve {
 
@@ -14,30 +15,30 @@ enum class LootType { Tier, Small, Rare, Crystal };
 // One kind of loot item. Small items may add one ore of the next tier with a chance of 1 in
 // `bonusChance` (0: never).
 struct LootRow {
-  const char* kind;
+  std::string_view kind;
   LootType type;
   int tier;
   int bonusChance;
 };
 inline constexpr LootRow kLootRows[] = {
-    {.kind = "booty_1", .type = LootType::Tier, .tier = 1, .bonusChance = 0},
-    {.kind = "booty_2", .type = LootType::Tier, .tier = 2, .bonusChance = 0},
-    {.kind = "booty_3", .type = LootType::Tier, .tier = 3, .bonusChance = 0},
-    {.kind = "booty_4", .type = LootType::Tier, .tier = 4, .bonusChance = 0},
-    {.kind = "booty_5", .type = LootType::Tier, .tier = 5, .bonusChance = 0},
-    {.kind = "booty_6", .type = LootType::Tier, .tier = 6, .bonusChance = 0},
-    {.kind = "booty_7", .type = LootType::Tier, .tier = 7, .bonusChance = 0},
-    {.kind = "booty_8", .type = LootType::Tier, .tier = 8, .bonusChance = 0},
-    {.kind = "booty_2_", .type = LootType::Small, .tier = 2, .bonusChance = 15},
-    {.kind = "booty_3_", .type = LootType::Small, .tier = 3, .bonusChance = 16},
-    {.kind = "booty_4_", .type = LootType::Small, .tier = 4, .bonusChance = 21},
-    {.kind = "booty_5_", .type = LootType::Small, .tier = 5, .bonusChance = 26},
-    {.kind = "booty_6_", .type = LootType::Small, .tier = 6, .bonusChance = 28},
-    {.kind = "booty_7_", .type = LootType::Small, .tier = 7, .bonusChance = 36},
-    {.kind = "booty_8_", .type = LootType::Small, .tier = 8, .bonusChance = 0},
-    {.kind = "booty_7__", .type = LootType::Rare, .tier = 7, .bonusChance = 0},
-    {.kind = "booty_8__", .type = LootType::Rare, .tier = 8, .bonusChance = 0},
-    {.kind = "jem_", .type = LootType::Crystal, .tier = 0, .bonusChance = 0},
+    {.kind = kinds::booty[1], .type = LootType::Tier, .tier = 1, .bonusChance = 0},
+    {.kind = kinds::booty[2], .type = LootType::Tier, .tier = 2, .bonusChance = 0},
+    {.kind = kinds::booty[3], .type = LootType::Tier, .tier = 3, .bonusChance = 0},
+    {.kind = kinds::booty[4], .type = LootType::Tier, .tier = 4, .bonusChance = 0},
+    {.kind = kinds::booty[5], .type = LootType::Tier, .tier = 5, .bonusChance = 0},
+    {.kind = kinds::booty[6], .type = LootType::Tier, .tier = 6, .bonusChance = 0},
+    {.kind = kinds::booty[7], .type = LootType::Tier, .tier = 7, .bonusChance = 0},
+    {.kind = kinds::booty[8], .type = LootType::Tier, .tier = 8, .bonusChance = 0},
+    {.kind = kinds::smallBooty[2], .type = LootType::Small, .tier = 2, .bonusChance = 15},
+    {.kind = kinds::smallBooty[3], .type = LootType::Small, .tier = 3, .bonusChance = 16},
+    {.kind = kinds::smallBooty[4], .type = LootType::Small, .tier = 4, .bonusChance = 21},
+    {.kind = kinds::smallBooty[5], .type = LootType::Small, .tier = 5, .bonusChance = 26},
+    {.kind = kinds::smallBooty[6], .type = LootType::Small, .tier = 6, .bonusChance = 28},
+    {.kind = kinds::smallBooty[7], .type = LootType::Small, .tier = 7, .bonusChance = 36},
+    {.kind = kinds::smallBooty[8], .type = LootType::Small, .tier = 8, .bonusChance = 0},
+    {.kind = kinds::rareBooty[7], .type = LootType::Rare, .tier = 7, .bonusChance = 0},
+    {.kind = kinds::rareBooty[8], .type = LootType::Rare, .tier = 8, .bonusChance = 0},
+    {.kind = kinds::jem_, .type = LootType::Crystal, .tier = 0, .bonusChance = 0},
 };
 const LootRow* lootRow(std::string_view kind);
 
@@ -100,7 +101,7 @@ double rareRollTop(double rareChance);
 // A loot item on the ground.
 class LootItem : public GameObject {
  public:
-  LootItem(GameContext& c, const LootRow& row) : GameObject(c, row.kind), row(row) {}
+  LootItem(GameContext& c, const LootRow& r) : GameObject(c, r.kind), row(r) {}
   void onCreate() override;
   // The hero touched it: add its amount and go.
   void pickUp();

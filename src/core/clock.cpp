@@ -1,13 +1,13 @@
 #include "core/clock.h"
 
+#include "core/buildings.h"
+#include "core/potions.h"
+
 namespace delve {
-namespace {
-constexpr double kBuildingIncome[9] = {1, 4, 20, 180, 1800, 22000, 500000, 3900000, 33000000};
-}
 
 double incomePerPayment(const Wp1& wp1) {
   double income = 0;
-  for (int n = 0; n < 9; ++n) income += wp1.build[n] * kBuildingIncome[n];
+  for (int n = 0; n < kBuildingCount; ++n) income += wp1.build[n] * kBuildings[n].income;
   return income;
 }
 
@@ -26,7 +26,7 @@ void runFrameClock(Wp1& wp1) {
     wp1.minefade += 0.07;  // no clamp: it settles at 1.05
   }
 
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= kPotionCount; ++k)
     if (wp1.potiontime[k] > 0) wp1.potiontime[k] -= 1;
 }
 

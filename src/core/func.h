@@ -17,11 +17,13 @@ struct Func {
   std::array<std::string, 16> popup;   // message table
 };
 
-// The global press record shared by every control: where the current press began, and whether it
-// began on a fixed control.
+// The global press record shared by every control: where the current press began, whether it
+// began on a fixed control, and (`aboveoverlap`, the battle area's flag) whether it began on the
+// save button. The global release clears both flags after every control has seen the release.
 struct PressRecord {
   double yy = 0;
   double overlap = 0;
+  double aboveoverlap = 0;
 };
 
 }  // namespace delve

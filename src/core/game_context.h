@@ -2,8 +2,11 @@
 // record, the backends and the world itself.
 #pragma once
 
+#include <string>
+
 #include "core/func.h"
 #include "core/save_file.h"
+#include "core/timers.h"
 #include "core/wp1.h"
 #include "platform/platform.h"
 #include "platform/world.h"
@@ -18,12 +21,13 @@ struct GameContext {
   Platform platform;
   World& world;
   SaveFile saveFile;
+  // wp1 as an object of the world, the owner of the game state's frame timers; set when it is made.
+  Object* state = nullptr;
+  // The banner ad unit in use; empty until the banner is set up.
+  std::string bannerId;
 };
 
-// wp1 as an object of the world: the owner of the game state's frame timers.
-inline Object& stateObject(GameContext& context) { return *context.world.find("wp1"); }
-
 // Asks for a save: the file is written on the next frame, once however many ask in one frame.
-inline void requestSave(GameContext& context) { stateObject(context).setTimer(10, 1); }
+inline void requestSave(GameContext& context) { context.state->setTimer(wp1timers::kSaveWrite, 1); }
 
 }  // namespace delve

@@ -2,7 +2,7 @@
 // (wp1, func, the press record) and the backends by name.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/game_context.h"
 #include "platform/object.h"
@@ -11,7 +11,7 @@ namespace delve {
 
 class GameObject : public Object {
  public:
-  GameObject(GameContext& context, std::string kind) : Object(std::move(kind)), context_(context) {}
+  GameObject(GameContext& context, std::string_view kind) : Object(kind), context_(context) {}
 
  protected:
   GameContext& context() const { return context_; }

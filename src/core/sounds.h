@@ -7,4 +7,7 @@ inline constexpr int kCancel = 1;
 inline constexpr int kHit1 = 3;
 inline constexpr int kMine = 4;
 inline constexpr int kBacksound = 5;
+
+// The sounds that the sound switch silences, in the order it silences them.
+inline constexpr int kSwitched[] = {kCash1, kCancel, kHit1, kMine, kBacksound};
 }  // namespace delve::sounds

@@ -3,12 +3,13 @@
 
 #include "core/depths.h"
 #include "core/game_object.h"
+#include "core/kinds.h"
 
 namespace delve {
 
 class StartCover : public GameObject {
  public:
-  explicit StartCover(GameContext& c) : GameObject(c, "startback") {}
+  explicit StartCover(GameContext& c) : GameObject(c, kinds::startback) {}
   void onCreate() override {
     sprite = "startback_";
     depth = depths::kStartCover;

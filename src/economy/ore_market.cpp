@@ -15,10 +15,6 @@ constexpr double kRowHeight = 150;
 constexpr double kOreIconX = 80;
 constexpr double kOreIconDown = 75;  // the icon's centre below the row's top
 
-std::string numbered(const char* prefix, int n) {
-  return prefix + std::to_string(n);
-}
-
 }  // namespace
 
 void sellLot(GameContext& context, int tier) {
@@ -50,8 +46,8 @@ void chooseLot(GameContext& context, const FixedRowButton& row) {
     f.d[tier] = std::string(texts::kOrePriceLabels[row.labelLine][tier - 1]);
 }
 
-SellButton::SellButton(GameContext& c, const Panel& panel, const OreRow& row)
-    : PanelControl(c, numbered("sell", row.tier), panel, kSellButtonX, row.buttons), row(row) {
+SellButton::SellButton(GameContext& c, const Panel& p, const OreRow& r)
+    : PanelControl(c, kinds::sell[r.tier], p, kSellButtonX, r.buttons), row(r) {
   sprite = "sellbtn";
 }
 
@@ -59,8 +55,8 @@ void SellButton::onRelease(const Touch& touch) {
   if (listButtonTap(context(), touch)) sellLot(context(), row.tier);
 }
 
-LockButton::LockButton(GameContext& c, const Panel& panel, const OreRow& row)
-    : PanelControl(c, numbered("lock", row.tier), panel, kLockButtonX, row.buttons), row(row) {
+LockButton::LockButton(GameContext& c, const Panel& p, const OreRow& r)
+    : PanelControl(c, kinds::lock[r.tier], p, kLockButtonX, r.buttons), row(r) {
   sprite = "mlock0";
 }
 
@@ -96,11 +92,10 @@ void MarketFixedButton::onDraw(Canvas& canvas) {
 }
 
 void createOreMarket(GameContext& context, Panel& panel) {
-  World& world = context.world;
-  for (const FixedRowButton& row : kFixedRow) world.create<MarketFixedButton>(context, row);
+  for (const FixedRowButton& row : kFixedRow) panel.createControl<MarketFixedButton>(context, row);
   for (const OreRow& row : kOreRows) {
-    world.create<SellButton>(context, panel, row);
-    world.create<LockButton>(context, panel, row);
+    panel.createControl<SellButton>(context, panel, row);
+    panel.createControl<LockButton>(context, panel, row);
   }
 }
 
@@ -112,7 +107,7 @@ void drawOreMarket(GameContext& context, Canvas& canvas, const Panel& panel) {
     const double top = panel.y + (row.tier - 1) * kRowHeight;
     if (top + kRowHeight <= list.y || top >= list.y + list.h) continue;
     canvas.sprite("row_back", 0, 0, top);
-    canvas.sprite(numbered("ore_", row.tier), 0, kOreIconX, top + kOreIconDown);
+    canvas.sprite("ore_" + std::to_string(row.tier), 0, kOreIconX, top + kOreIconDown);
     canvas.text("font0", num(w.m[row.tier]) + "개", kRowTextX, panel.y + row.stockLine, Align::Left,
                 colors::kWhite);
     canvas.text("font0", f.d[row.tier], kRowTextX, panel.y + row.priceLine, Align::Left, colors::kWhite);

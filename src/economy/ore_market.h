@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game_object.h"
+#include "core/kinds.h"
 #include "ui/panels.h"
 
 namespace delve {
@@ -36,7 +37,7 @@ inline constexpr double kFixedRowY = 551;
 
 // One button of the fixed row: a lot size (sellcheck1 .. sellcheck1000) or the sell-all (lot 0).
 struct FixedRowButton {
-  const char* kind;
+  std::string_view kind;
   const char* picture;
   double x;
   double lot;
@@ -45,11 +46,11 @@ struct FixedRowButton {
 
 // clang-format off
 inline constexpr FixedRowButton kFixedRow[] = {
-    {.kind = "sellcheck1", .picture = "sellcheck1", .x = 27, .lot = 1, .labelLine = 0},
-    {.kind = "sellcheck10", .picture = "sellcheck10", .x = 153, .lot = 10, .labelLine = 1},
-    {.kind = "sellcheck100", .picture = "sellcheck100", .x = 279, .lot = 100, .labelLine = 2},
-    {.kind = "sellcheck1000", .picture = "sellcheck1000", .x = 405, .lot = 1000, .labelLine = 3},
-    {.kind = "totalsell", .picture = "totalsell_", .x = 531, .lot = 0, .labelLine = 0},
+    {.kind = kinds::sellcheck1, .picture = "sellcheck1", .x = 27, .lot = 1, .labelLine = 0},
+    {.kind = kinds::sellcheck10, .picture = "sellcheck10", .x = 153, .lot = 10, .labelLine = 1},
+    {.kind = kinds::sellcheck100, .picture = "sellcheck100", .x = 279, .lot = 100, .labelLine = 2},
+    {.kind = kinds::sellcheck1000, .picture = "sellcheck1000", .x = 405, .lot = 1000, .labelLine = 3},
+    {.kind = kinds::totalsell, .picture = "totalsell_", .x = 531, .lot = 0, .labelLine = 0},
 };
 // clang-format on
 
@@ -75,7 +76,7 @@ class LockButton : public PanelControl {
 // `sellcheck1` .. `sellcheck1000` and `totalsell`: fixed controls that do not scroll.
 class MarketFixedButton : public GameObject {
  public:
-  MarketFixedButton(GameContext& c, const FixedRowButton& row) : GameObject(c, row.kind), row(row) {}
+  MarketFixedButton(GameContext& c, const FixedRowButton& r) : GameObject(c, r.kind), row(r) {}
   void onCreate() override;
   bool fixedControl() const override { return true; }
   void onPress(const Touch&) override { press().overlap = 1; }
@@ -91,7 +92,7 @@ void sellAll(GameContext& context);
 // Chooses the lot size of a fixed-row line and shows its price labels.
 void chooseLot(GameContext& context, const FixedRowButton& row);
 
-// Panel 1's content, hooked into its row of the panel table.
+// Panel 1's content, plugged into the screen.
 void createOreMarket(GameContext& context, Panel& panel);
 void drawOreMarket(GameContext& context, Canvas& canvas, const Panel& panel);
 

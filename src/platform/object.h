@@ -26,7 +26,7 @@ inline constexpr int kTimerCount = 12;
 
 class Object {
  public:
-  explicit Object(std::string kind) : kind_(std::move(kind)) {}
+  explicit Object(std::string_view kind) : kind_(kind) {}
   virtual ~Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;

@@ -3,39 +3,44 @@
 #include "settings.h"
 
 namespace delve {
-
-void setUpBanner(GameContext& context, std::string& bannerId) {
-  Ads& ads = context.platform.ads;
-  bannerId.clear();
-  if (!ads.isAndroid()) return;
-  bannerId = settings::kBannerAdUnit;
-  ads.initialise(bannerId);
-  ads.addBanner(bannerId, 1);
-  ads.moveBanner((ads.displayWidth() - ads.bannerWidth()) / 2, 0);
-}
-
 namespace {
+
 void requestInterstitial(Ads& ads) {
   ads.initialise(settings::kInterstitialAdUnit);
   if (ads.networkConnected()) ads.loadInterstitial();
 }
+
 }  // namespace
 
-void setUpInterstitial(GameContext& context, Object& wp1Object) {
-  requestInterstitial(context.platform.ads);
-  wp1Object.setTimer(1, 10800);
+void setUpBanner(GameContext& context) {
+  Ads& ads = context.platform.ads;
+  context.bannerId.clear();
+  if (!ads.isAndroid()) return;
+  context.bannerId = settings::kBannerAdUnit;
+  ads.initialise(context.bannerId);
+  ads.addBanner(context.bannerId, 1);
+  ads.moveBanner((ads.displayWidth() - ads.bannerWidth()) / 2, 0);
 }
 
-void runInterstitialTimer(GameContext& context, Object& wp1Object) {
+void setUpInterstitial(GameContext& context) {
+  requestInterstitial(context.platform.ads);
+  context.state->setTimer(wp1timers::kInterstitial, 10800);
+}
+
+void runInterstitialTimer(GameContext& context) {
   Ads& ads = context.platform.ads;
   if (ads.interstitialStatus() == "Ready") {
     ads.showInterstitial();
-    wp1Object.setTimer(1, int(6000 + 2000 * context.wp1.ads));
+    context.state->setTimer(wp1timers::kInterstitial, int(6000 + 2000 * context.wp1.ads));
     context.wp1.ads += 1;
   } else {
-    wp1Object.setTimer(1, 30);
+    context.state->setTimer(wp1timers::kInterstitial, 30);
   }
   requestInterstitial(ads);
+}
+
+void signIn(GameContext& context) {
+  if (!context.platform.services.signedIn()) context.platform.services.startSignIn();
 }
 
 void postScores(GameContext& context) {

@@ -1,15 +1,18 @@
-// The banner and the full-screen adverts on their schedule.
+// The banner, the full-screen adverts on their schedule, the sign-in and the score posts.
 #pragma once
 
 #include "core/game_context.h"
 
 namespace delve {
 
-// Steps of the end of start-up.
-void setUpBanner(GameContext& context, std::string& bannerId);
-void setUpInterstitial(GameContext& context, Object& wp1Object);
-// Timer 1 of wp1.
-void runInterstitialTimer(GameContext& context, Object& wp1Object);
+// The first step of the end of start-up: the banner, on Android only.
+void setUpBanner(GameContext& context);
+// The last step of the end of start-up: the first interstitial load and its timer.
+void setUpInterstitial(GameContext& context);
+// wp1's interstitial timer.
+void runInterstitialTimer(GameContext& context);
+// The last step of wp1's start-up: asks for the sign-in when signed out.
+void signIn(GameContext& context);
 // Posts both scores when signed in (every floor change).
 void postScores(GameContext& context);
 

@@ -1,6 +1,7 @@
 #include "ui/hud.h"
 
 #include "core/number_text.h"
+#include "core/potions.h"
 
 namespace delve {
 
@@ -11,10 +12,10 @@ void drawHud(GameContext& context, Canvas& canvas) {
   canvas.sprite("crystal_icon", 0, 510, 497);
   canvas.text("font4", num(wp1.crystal) + "개", 552, 503, Align::Left, colors::kWhite);
   canvas.text("font4", "지하 " + num(wp1.stage) + "층", 360, 120, Align::Center, colors::kBlack);
-  constexpr double kPotionX[] = {0, 13, 71, 129, 185};
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= kPotionCount; ++k)
     if (wp1.potiontime[k] > 0)
-      canvas.sprite("potion" + num(k) + "_", 0, kPotionX[k], 113, 0, 1, {std::nullopt, wp1.potiontime[k] / 37.5});
+      canvas.sprite(kPotions[k].barPicture, 0, kPotions[k].barX, kPotionBarY, 0, 1,
+                    {std::nullopt, wp1.potiontime[k] / 37.5});
   canvas.text("font4", amountText(wp1.money), 62, 503, Align::Left, colors::kWhite);
 }
 

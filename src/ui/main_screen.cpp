@@ -1,6 +1,5 @@
 #include "ui/main_screen.h"
 
-#include "battle/battle_area.h"
 #include "core/depths.h"
 #include "ui/input_rules.h"
 #include "ui/panels.h"
@@ -9,7 +8,7 @@ namespace delve {
 
 void TabButton::onCreate() {
   x = kTabRows[number - 1].x;
-  y = 1180;
+  y = kTabBarY;
   sprite = kTabRows[number - 1].picture;
   // The panel that func opened at start-up has its tab in front from the first frame.
   depth = func().roomnumber == number ? depths::kFrontTab : depths::kTabs;
@@ -23,16 +22,16 @@ void TabButton::onRelease(const Touch& touch) {
   if (!fixedControlTap(context(), touch)) return;
   Func& f = func();
   if (f.roomnumber == number) return;
-  if (Object* first = world().find(kTabRows[0].kind)) first->setTimer(static_cast<int>(f.roomnumber), 1);
+  if (Object* first = world().find(kinds::tab[1])) first->setTimer(static_cast<int>(f.roomnumber), 1);
   setTimer(kOpenTimer, 1);
   f.roomnumber = number;
 }
 
 void TabButton::onTimer(int n) {
   if (n == kOpenTimer) {
-    openPanel(context(), number);
+    openPanel(screen, number);
     depth = depths::kFrontTab;
-  } else if (n >= 1 && n <= 5) {
+  } else if (n >= 1 && n <= kPanelCount) {
     closePanel(context(), n);
   }
 }
@@ -69,7 +68,7 @@ void SaveButton::onCreate() {
 
 void SaveButton::onPress(const Touch&) {
   press().overlap = 1;
-  if (auto* above = world().find<BattleArea>()) above->aboveoverlap = 1;
+  press().aboveoverlap = 1;
 }
 
 void SaveButton::onRelease(const Touch&) {
@@ -85,12 +84,12 @@ void SaveButton::onTimer(int) {
   saving = 0;
 }
 
-void createMainScreen(GameContext& context) {
-  World& world = context.world;
-  for (int n = 1; n <= 5; ++n) world.create<TabButton>(context, n);
-  world.create<MenuButton>(context);
-  world.create<SaveButton>(context);
-  world.create<HudStrip>(context);
+void createMainScreen(Screen& screen) {
+  World& world = screen.context.world;
+  for (int n = 1; n <= kPanelCount; ++n) world.create<TabButton>(screen, n);
+  world.create<MenuButton>(screen.context);
+  world.create<SaveButton>(screen.context);
+  world.create<HudStrip>(screen.context);
 }
 
 }  // namespace delve

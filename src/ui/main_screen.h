@@ -1,23 +1,24 @@
 // The fixed pieces of the main screen that no handler creates or removes.
 #pragma once
 
+#include <string_view>
+
 #include "core/game_object.h"
+#include "core/kinds.h"
+#include "ui/screen.h"
 
 namespace delve {
 
-// One row per tab: its kind, its picture and its place on the tab bar.
+// One row per tab: its picture and its place on the tab bar. Tab n is kinds::tab[n].
 struct TabRow {
-  const char* kind;
-  const char* picture;
+  std::string_view picture;
   double x;
 };
 inline constexpr TabRow kTabRows[] = {
-    {.kind = "pickax", .picture = "tab_pickax", .x = 0},
-    {.kind = "clothes", .picture = "tab_clothes", .x = 144},
-    {.kind = "booty", .picture = "tab_booty", .x = 288},
-    {.kind = "quest", .picture = "tab_quest", .x = 432},
-    {.kind = "cashshop", .picture = "tab_cashshop", .x = 576},
+    {.picture = "tab_pickax", .x = 0},  {.picture = "tab_clothes", .x = 144}, {.picture = "tab_booty", .x = 288},
+    {.picture = "tab_quest", .x = 432}, {.picture = "tab_cashshop", .x = 576},
 };
+inline constexpr double kTabBarY = 1180;
 
 // Tab button 1..5 of the tab bar. A switch runs on the next frame: the closing handlers of all five
 // panels are timers 1..5 of `pickax`, each tab's opening handler its timer 10.
@@ -25,7 +26,7 @@ class TabButton : public GameObject {
  public:
   static constexpr int kOpenTimer = 10;
 
-  TabButton(GameContext& c, int number) : GameObject(c, kTabRows[number - 1].kind), number(number) {}
+  TabButton(Screen& s, int n) : GameObject(s.context, kinds::tab[n]), screen(s), number(n) {}
   void onCreate() override;
   bool fixedControl() const override { return true; }
   void onPress(const Touch&) override;
@@ -33,13 +34,14 @@ class TabButton : public GameObject {
   void onTimer(int n) override;
   void onDraw(Canvas& canvas) override;
 
+  Screen& screen;
   const int number;
 };
 
 // `object37`: the HUD strip under the battle area (and the banner strip above it). No action.
 class HudStrip : public GameObject {
  public:
-  explicit HudStrip(GameContext& c) : GameObject(c, "object37") {}
+  explicit HudStrip(GameContext& c) : GameObject(c, kinds::object37) {}
   void onCreate() override;
   bool fixedControl() const override { return true; }
   void onPress(const Touch&) override { press().overlap = 1; }
@@ -49,14 +51,14 @@ class HudStrip : public GameObject {
 // `menu`: opens the menu board.
 class MenuButton : public GameObject {
  public:
-  explicit MenuButton(GameContext& c) : GameObject(c, "menu") {}
+  explicit MenuButton(GameContext& c) : GameObject(c, kinds::menu) {}
   void onCreate() override;
 };
 
 // `selfsave`: saves on demand and shows its saving picture for 20 frames.
 class SaveButton : public GameObject {
  public:
-  explicit SaveButton(GameContext& c) : GameObject(c, "selfsave") {}
+  explicit SaveButton(GameContext& c) : GameObject(c, kinds::selfsave) {}
   void onCreate() override;
   bool fixedControl() const override { return true; }
   void onPress(const Touch&) override;
@@ -67,6 +69,6 @@ class SaveButton : public GameObject {
 };
 
 // Creates the tab bar, the HUD strip, the menu and save buttons.
-void createMainScreen(GameContext& context);
+void createMainScreen(Screen& screen);
 
 }  // namespace delve

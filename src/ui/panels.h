@@ -1,36 +1,30 @@
 // The five panels of the tab bar. One class serves them all; a row of kPanelRows says how each one
-// scrolls, where it is remembered and which controls live on it.
+// scrolls and where it is remembered. What a panel shows and holds is plugged in through the Screen.
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <span>
-#include <string_view>
+#include <vector>
 
 #include "core/game_object.h"
+#include "ui/screen.h"
 
 namespace delve {
 
 class Canvas;
-class Panel;
 
 // The part of the screen between the HUD strip and the tab bar where the open panel shows.
 inline constexpr Rect kPanelRegion{0, 540, 720, 640};
+inline constexpr int kPanelCount = 5;
 
 struct PanelRow {
   int number;
-  const char* kind;      // scroll1_
-  const char* drawKind;  // scroll1draw
   bool scrolls;
   double min_y;              // the top of the list shows here; a fixed panel stands here
   double max_y;              // the lowest position is minus this
   double Func::*remembered;  // null for the fixed panel
   // Where the list becomes visible; panel 1's fixed row covers the region above it.
   double listTop;
-  // What the closing handler removes besides the panel and its drawing layer.
-  std::span<const std::string_view> controls;
-  // The content: the controls made on opening, and what the drawing layer draws. Null for none.
-  void (*createControls)(GameContext&, Panel&);
-  void (*drawContent)(GameContext&, Canvas&, const Panel&);
 };
 
 const PanelRow& panelRow(int number);
@@ -38,29 +32,44 @@ const PanelRow& panelRow(int number);
 // `scroll1_` .. `scroll5_`: one panel, dragged and flung along its range (or standing still).
 class Panel : public GameObject {
  public:
-  Panel(GameContext& c, const PanelRow& row) : GameObject(c, row.kind), row(row) {}
+  Panel(Screen& s, const PanelRow& row);
   void onCreate() override;
   void onStep() override;
   void onPress(const Touch& touch) override;
   void onRelease(const Touch&) override;
   void onDraw(Canvas& canvas) override;
-  std::optional<Rect> hitArea() const override { return kPanelRegion; }
+  // Only the list takes touches: a press on panel 1's fixed row, between its buttons, drags nothing.
+  std::optional<Rect> hitArea() const override { return listRegion(); }
 
   // The visible part of the list: controls draw and take touches only inside it.
   Rect listRegion() const { return {0, row.listTop, 720, kPanelRegion.y + kPanelRegion.h - row.listTop}; }
 
+  // Creates a control that lives on this panel: the panel removes it when it closes.
+  template <class T, class... Args>
+  T& createControl(Args&&... args) {
+    T& control = world().create<T>(std::forward<Args>(args)...);
+    owned_.push_back(control.id());
+    return control;
+  }
+  // The closing handler: remembers the position and removes the panel with everything it made.
+  void close();
+
+  Screen& screen;
   const PanelRow& row;
   double min_y = 0, max_y = 0;
   double p_y = 0;
   double mouse_check = 0;  // 0 since creation, 2 while dragging, 1 after the drag
   double mouse_yy = 0;     // the finger's y when the drag began
   double mouse_yyy = 0;    // the position when the drag began
+
+ private:
+  std::vector<std::uint64_t> owned_;  // the drawing layer and the controls, by id
 };
 
 // `scroll1draw` .. `scroll5draw`: draws the panel's content over its background, inside the region.
 class PanelDrawing : public GameObject {
  public:
-  PanelDrawing(GameContext& c, const Panel& panel) : GameObject(c, panel.row.drawKind), panel(panel) {}
+  PanelDrawing(GameContext& c, const Panel& panel);
   void onCreate() override;
   void onDraw(Canvas& canvas) override;
 
@@ -71,7 +80,7 @@ class PanelDrawing : public GameObject {
 // the list is visible.
 class PanelControl : public GameObject {
  public:
-  PanelControl(GameContext& c, std::string kind, const Panel& panel, double x, double offset);
+  PanelControl(GameContext& c, std::string_view kind, const Panel& panel, double x, double offset);
   void onCreate() override;
   void onStep() override { y = panel.y + offset; }
   std::optional<Rect> hitArea() const override;
@@ -85,9 +94,13 @@ class PanelControl : public GameObject {
   virtual void drawFace(Canvas& canvas, double top);
 };
 
-// Creates panel n (1..5) with its drawing layer and controls.
-void openPanel(GameContext& context, int number);
-// The closing handler of panel n: remembers its position and removes it with everything on it.
+// The list's own background, one strip per 150 units down to the end of its range: what a scrolling
+// panel shows of itself under its rows.
+void drawListBackground(GameContext& context, Canvas& canvas, const Panel& panel);
+
+// Creates panel n (1..5) with its drawing layer and its plugged-in controls.
+void openPanel(Screen& screen, int number);
+// The closing handler of panel n.
 void closePanel(GameContext& context, int number);
 
 }  // namespace delve

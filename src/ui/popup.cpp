@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/depths.h"
+#include "core/kinds.h"
 #include "core/number_text.h"
 
 namespace delve {
@@ -17,35 +18,6 @@ constexpr Place kConfirmPlace{236, 771};
 constexpr Place kCancelPlace{484, 771};
 constexpr double kMessageTop = 656;
 constexpr double kSecondLineTop = 686;
-constexpr int kRebirthMessage = 6;
-
-void quitGame(GameContext& context) {
-  // Leaving keeps what changed since the last autosave.
-  context.saveFile.write(context.wp1);
-  context.platform.system.quit();
-}
-
-// What each confirmation does on its confirm button. The rerolls (1..4) and the rebirth (6) come
-// with their own screens; quitting ends the program and leaves its popup up.
-struct ConfirmRow {
-  int confirmation;
-  void (*action)(GameContext&);
-  bool closesPopup;
-};
-constexpr ConfirmRow kConfirmRows[] = {
-    {.confirmation = 1, .action = nullptr, .closesPopup = true},
-    {.confirmation = 2, .action = nullptr, .closesPopup = true},
-    {.confirmation = 3, .action = nullptr, .closesPopup = true},
-    {.confirmation = 4, .action = nullptr, .closesPopup = true},
-    {.confirmation = 6, .action = nullptr, .closesPopup = true},
-    {.confirmation = 7, .action = quitGame, .closesPopup = false},
-};
-
-const ConfirmRow* confirmRow(int confirmation) {
-  for (const ConfirmRow& row : kConfirmRows)
-    if (row.confirmation == confirmation) return &row;
-  return nullptr;
-}
 
 void place(Object& o, Place at, const char* picture, int layer) {
   o.x = at.x;
@@ -56,19 +28,22 @@ void place(Object& o, Place at, const char* picture, int layer) {
 
 }  // namespace
 
-void openNotice(GameContext& context, int message) {
-  context.wp1.popupm = message;
+void openNotice(GameContext& context, Message message) {
+  context.wp1.popupm = static_cast<int>(message);
   context.world.create<PopupBox>(context);
   context.world.create<OkButton>(context);
 }
 
-void openConfirmation(GameContext& context, int confirmation, int message) {
-  context.wp1.popup = confirmation;
-  context.wp1.popupm = message;
+void openConfirmation(Screen& screen, Confirmation confirmation, Message message) {
+  GameContext& context = screen.context;
+  context.wp1.popup = static_cast<int>(confirmation);
+  context.wp1.popupm = static_cast<int>(message);
   context.world.create<PopupBox>(context);
-  context.world.create<ConfirmButton>(context, confirmation);
+  context.world.create<ConfirmButton>(context, confirmation, screen.confirmation(confirmation));
   context.world.create<CancelButton>(context);
 }
+
+PopupBox::PopupBox(GameContext& c) : GameObject(c, kinds::qpopup) {}
 
 void PopupBox::onCreate() {
   place(*this, kBoxPlace, "qpopup_", depths::kPopupBox);
@@ -80,39 +55,55 @@ void PopupBox::onDraw(Canvas& canvas) {
   GameObject::onDraw(canvas);
 }
 
+OkButton::OkButton(GameContext& c) : GameObject(c, kinds::normalaccept) {}
+
 void OkButton::onCreate() {
   place(*this, kOkPlace, "okbtn", depths::kPopupButtons);
 }
 
 void OkButton::onRelease(const Touch&) {
-  world().destroyAll("qpopup");
-  world().destroyAll("normalaccept");
+  world().destroyAll(kinds::qpopup);
+  world().destroyAll(kinds::normalaccept);
   wp1().onpopup = 0;
 }
+
+ConfirmButton::ConfirmButton(GameContext& c, Confirmation k, ConfirmAction a)
+    : GameObject(c, kinds::accept[static_cast<int>(k)]), confirmation(k), action(a) {}
 
 void ConfirmButton::onCreate() {
   place(*this, kConfirmPlace, "yesbtn", depths::kPopupButtons);
 }
 
 void ConfirmButton::onRelease(const Touch&) {
-  const ConfirmRow* row = confirmRow(confirmation);
-  if (row && row->action) row->action(context());
-  if (!row || !row->closesPopup) return;
+  if (action.run) action.run(context());
+  if (!action.closesPopup) return;
   destroy();
-  world().destroyAll("cancelb");
-  world().destroyAll("qpopup");
+  world().destroyAll(kinds::cancelb);
+  world().destroyAll(kinds::qpopup);
   wp1().onpopup = 0;
 }
+
+CancelButton::CancelButton(GameContext& c) : GameObject(c, kinds::cancelb) {}
 
 void CancelButton::onCreate() {
   place(*this, kCancelPlace, "nobtn", depths::kPopupButtons);
 }
 
 void CancelButton::onRelease(const Touch&) {
-  world().destroyAll("qpopup");
-  world().destroyAll("accept" + num(wp1().popup));
-  world().destroyAll("cancelb");
+  world().destroyAll(kinds::qpopup);
+  // `popup` names the confirm button on screen; a value that names none removes nothing.
+  const double k = wp1().popup;
+  if (k >= 1 && k < double(kinds::accept.size()) && k == std::floor(k))
+    if (std::string_view accept = kinds::accept[static_cast<std::size_t>(k)]; !accept.empty())
+      world().destroyAll(accept);
+  world().destroyAll(kinds::cancelb);
   wp1().onpopup = 0;
+}
+
+void quitGame(GameContext& context) {
+  // Leaving keeps what changed since the last autosave.
+  context.saveFile.write(context.wp1);
+  context.platform.system.quit();
 }
 
 std::string rebirthLine(double stage) {
@@ -130,7 +121,7 @@ void drawPopupMessage(const GameContext& context, Canvas& canvas) {
     if (!message.empty())  // message 7 has none
       canvas.text("font1", message, kBoxPlace.x, kMessageTop, Align::Center, colors::kWhite);
   }
-  if (w.popupm == kRebirthMessage)
+  if (w.popupm == static_cast<int>(Message::kRebirthQuestion))
     canvas.text("font0", rebirthLine(w.stage), kBoxPlace.x, kSecondLineTop, Align::Center, colors::kWhite);
 }
 

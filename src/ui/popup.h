@@ -7,18 +7,21 @@
 #include <string>
 
 #include "core/game_object.h"
+#include "core/popups.h"
+#include "ui/screen.h"
 
 namespace delve {
 
 // Notice popup N: message N with an OK button. The caller plays its own sound.
-void openNotice(GameContext& context, int message);
-// Confirmation popup K with message N: the confirm button `accept`K and `cancelb`.
-void openConfirmation(GameContext& context, int confirmation, int message);
+void openNotice(GameContext& context, Message message);
+// Confirmation popup K with message N: the confirm button `accept`K and `cancelb`. What the
+// confirm button does is the action plugged into the screen for K.
+void openConfirmation(Screen& screen, Confirmation confirmation, Message message);
 
 // `qpopup`: the message box. Its creation shuts the interface.
 class PopupBox : public GameObject {
  public:
-  explicit PopupBox(GameContext& c) : GameObject(c, "qpopup") {}
+  explicit PopupBox(GameContext& c);
   void onCreate() override;
   // Dims the screen behind the box, so that the question stands out.
   void onDraw(Canvas& canvas) override;
@@ -27,7 +30,7 @@ class PopupBox : public GameObject {
 // `normalaccept`: closes a notice.
 class OkButton : public GameObject {
  public:
-  explicit OkButton(GameContext& c) : GameObject(c, "normalaccept") {}
+  explicit OkButton(GameContext& c);
   void onCreate() override;
   void onRelease(const Touch&) override;
 };
@@ -35,20 +38,23 @@ class OkButton : public GameObject {
 // `accept1` .. `accept4`, `accept6`, `accept7`: runs its confirmation's action.
 class ConfirmButton : public GameObject {
  public:
-  ConfirmButton(GameContext& c, int confirmation)
-      : GameObject(c, "accept" + std::to_string(confirmation)), confirmation(confirmation) {}
+  ConfirmButton(GameContext& c, Confirmation k, ConfirmAction action);
   void onCreate() override;
   void onRelease(const Touch&) override;
-  const int confirmation;
+  const Confirmation confirmation;
+  const ConfirmAction action;
 };
 
 // `cancelb`: closes a confirmation and changes nothing else.
 class CancelButton : public GameObject {
  public:
-  explicit CancelButton(GameContext& c) : GameObject(c, "cancelb") {}
+  explicit CancelButton(GameContext& c);
   void onCreate() override;
   void onRelease(const Touch&) override;
 };
+
+// Confirming the quit: keeps what changed since the last autosave, then ends the program.
+void quitGame(GameContext& context);
 
 // The message of the open popup as func draws it, with the rebirth question's second line.
 void drawPopupMessage(const GameContext& context, Canvas& canvas);

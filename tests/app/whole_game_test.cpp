@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/autoplay.h"
-#include "app/kinds.h"
+#include "core/kinds.h"
 #include "core/save_file.h"
 #include "support/test_game.h"
 
@@ -17,11 +17,6 @@ using testing::TestGame;
 constexpr double kTabY = 1230;
 double tabX(int tab) { return 72 + 144 * (tab - 1); }
 
-TEST(WholeGame, KindsAreListedOnce) {
-  std::set<std::string_view> seen;
-  for (const KindRow& row : kKinds) EXPECT_TRUE(seen.insert(row.kind).second) << row.kind;
-}
-
 // Plays 24,000 frames with the autoplayer while a player also visits every tab and the quit
 // confirmation: every picture and font drawn is catalogued, every object's kind is listed.
 TEST(WholeGame, EverythingATourCreatesAndDrawsIsKnown) {
@@ -29,7 +24,7 @@ TEST(WholeGame, EverythingATourCreatesAndDrawsIsKnown) {
   Autoplayer player;
   std::set<std::string> missingSprites, missingFonts, unknownKinds, seenKinds;
   std::set<std::string_view> listed;
-  for (const KindRow& row : kKinds) listed.insert(row.kind);
+  kinds::forEachKind([&](std::string_view kind) { listed.insert(kind); });
   for (int frame = 0; frame < 24000; ++frame) {
     const int phase = frame % 2000;
     if (frame >= 2000 && phase == 0) t.game().press(tabX(frame / 2000 % 5 + 1), kTabY);

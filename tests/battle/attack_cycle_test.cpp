@@ -133,6 +133,8 @@ struct RollCase {
   double lo, hi;  // the damage roll's bounds
   double realdamage, criticalfont;
   const char* shown;
+  // A failing row names itself rather than dumping its bytes.
+  friend void PrintTo(const RollCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DamageRollTest : public AttackCycleTest, public ::testing::WithParamInterface<RollCase> {};
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RollCase{"FractionalBoundsRoundInwards", 10.694, 100, 30, 9, 9, 12, 9, 2, "9"},
                       RollCase{"AttackValuesBeyond64Bits", 1e20, 100, 30, 9e19, 8e19, 1.2e20, 9e19, 2,
                                "90000000000000000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AttackCycleTest, CrossingBoundsHitWithTheRoundedAttackValueWithoutADraw) {
   walkToMonster();

@@ -80,11 +80,11 @@ TEST_F(TapAttackTest, TapsAreRefusedWhileWalkingOrWithAPopupOrTheMenuOpen) {
 TEST_F(TapAttackTest, PressOnTheSaveButtonSpoilsOnlyThatTouch) {
   game.game().press(590, 115);
   game.frame();
-  EXPECT_EQ(game.world().find<BattleArea>()->aboveoverlap, 1);
+  EXPECT_EQ(game.game().context().press.aboveoverlap, 1);
   game.game().release(kTapX, kTapY);
   game.frame();
   EXPECT_EQ(game.wp1().monsterhp, 1000);
-  EXPECT_EQ(game.world().find<BattleArea>()->aboveoverlap, 0);
+  EXPECT_EQ(game.game().context().press.aboveoverlap, 0);
   EXPECT_EQ(tapDamageDealt(), 6) << "the next touch counts again";
 }
 

@@ -16,7 +16,7 @@
 
 #include "core/save_file.h"
 #include "core/save_temp_folder.h"
-#include "platform/headless/folder_storage.h"
+#include "platform/local/folder_storage.h"
 
 namespace delve {
 namespace {

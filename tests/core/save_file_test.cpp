@@ -13,7 +13,7 @@
 
 #include "core/save_temp_folder.h"
 #include "core/scramble.h"
-#include "platform/headless/folder_storage.h"
+#include "platform/local/folder_storage.h"
 #include "platform/headless/memory_storage.h"
 
 namespace delve {

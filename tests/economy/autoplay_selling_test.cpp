@@ -37,7 +37,7 @@ TEST(AutoplaySelling, LeavesTheMarketAloneWhenItIsNotOnScreen) {
   play(game, player, 1300);
   EXPECT_EQ(game.wp1().money, 0);
   game.switchTab(1);
-  openNotice(game.game().context(), 5);
+  openNotice(game.game().context(), Message::kFloorTooLow);
   play(game, player, 1300);
   EXPECT_EQ(game.wp1().money, 0);
   EXPECT_EQ(game.world().count("qpopup"), 1);

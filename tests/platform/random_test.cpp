@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/headless/scripted_random.h"
-#include "platform/headless/seeded_random.h"
+#include "platform/local/seeded_random.h"
 
 namespace delve {
 namespace {

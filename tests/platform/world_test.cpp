@@ -22,7 +22,7 @@ Catalogue testCatalogue() {
 // An object whose handlers append to a shared log and can run a test's own code.
 class Probe : public Object {
  public:
-  Probe(std::vector<std::string>& log, std::string name) : Object(name), log(log), name(std::move(name)) {}
+  Probe(std::vector<std::string>& sink, std::string label) : Object(label), log(sink), name(std::move(label)) {}
   void onTimer(int n) override {
     log.push_back(name + ".timer" + std::to_string(n) + "@" + std::to_string(world().frame()));
     if (timerHook) timerHook(n);

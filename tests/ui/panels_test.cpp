@@ -33,7 +33,7 @@ void expectOnlyPanel(UiGame& game, int open) {
       EXPECT_EQ(game.world().count(kind), n == open ? 1 : 0) << "panel " << open << " open, kind " << kind;
   EXPECT_EQ(game.func().roomnumber, open);
   for (int n = 1; n <= 5; ++n)
-    EXPECT_EQ(game.world().find(kTabRows[n - 1].kind)->depth, n == open ? depths::kFrontTab : depths::kTabs)
+    EXPECT_EQ(game.world().find(kinds::tab[n])->depth, n == open ? depths::kFrontTab : depths::kTabs)
         << "tab " << n;
 }
 

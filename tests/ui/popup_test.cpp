@@ -33,7 +33,7 @@ void holdBack(UiGame& game, int frames) {
 
 TEST(Popups, NoticeShowsItsMessageAndOkClosesIt) {
   UiGame game;
-  openNotice(game.game().context(), 4);
+  openNotice(game.game().context(), Message::kAtMaximum);
   EXPECT_EQ(game.wp1().onpopup, 1);
   game.frame();
   const DrawnText* message = game.drawn().findText("최대치입니다.");
@@ -54,7 +54,8 @@ TEST(Popups, OnlyTheRebirthQuestionHasASecondLine) {
   for (int message : {6, 2}) {
     UiGame game;
     game.wp1().stage = 450;
-    openConfirmation(game.game().context(), message == 6 ? 6 : 1, message);
+    openConfirmation(game.game().screen(), message == 6 ? Confirmation::kRebirth : Confirmation::kRingReroll,
+                     static_cast<Message>(message));
     game.frame();
     int small = 0;
     for (const DrawnText& t : game.drawn().texts())
@@ -122,12 +123,12 @@ TEST(Popups, ClosingOverAListButtonNeverPressesIt) {
   // The OK button overlaps the lock of row 1, the cancel button the sell button of row 1.
   UiGame game;
   game.wp1().m[1] = 5;
-  openNotice(game.game().context(), 4);
+  openNotice(game.game().context(), Message::kAtMaximum);
   game.tap(455, kPopupButtonY);
   EXPECT_EQ(popupObjects(game), 0);
   EXPECT_EQ(game.wp1().ml[1], 0) << "the lock beneath the OK button toggled";
 
-  openConfirmation(game.game().context(), 7, 12);
+  openConfirmation(game.game().screen(), Confirmation::kQuit, Message::kQuitQuestion);
   game.tap(580, kPopupButtonY);
   EXPECT_EQ(popupObjects(game), 0);
   EXPECT_EQ(game.wp1().m[1], 5) << "the sell button beneath cancel sold";
@@ -141,7 +142,7 @@ TEST(Popups, ClosingOverAListButtonNeverPressesIt) {
 TEST(Popups, NothingOnThePanelActsWhileAPopupIsOpen) {
   UiGame game;
   game.wp1().m[1] = 5;
-  openNotice(game.game().context(), 1);
+  openNotice(game.game().context(), Message::kNotEnoughMiles);
   game.tap(kSellX, rowY(666, 1));
   game.tap(kLockX, rowY(666, 2));
   game.chooseLot(1);
@@ -180,7 +181,7 @@ TEST(BackKey, DoesNothingWhileAnyPopupOrTheCoverIsUp) {
   }
   {
     UiGame game;
-    openNotice(game.game().context(), 0);
+    openNotice(game.game().context(), Message::kNotEnoughCrystals);
     holdBack(game, 5);
     EXPECT_EQ(game.world().count("qpopup"), 1);
     EXPECT_EQ(game.world().count("accept7"), 0);
@@ -212,7 +213,8 @@ TEST(Popups, CancelClosesEveryConfirmationAndTakesNothing) {
   for (int confirmation : {1, 2, 3, 4, 6, 7}) {
     UiGame game;
     game.wp1().crystal = 100;
-    openConfirmation(game.game().context(), confirmation, confirmation == 6 ? 6 : 2);
+    openConfirmation(game.game().screen(), static_cast<Confirmation>(confirmation),
+                     confirmation == 6 ? Message::kRebirthQuestion : Message::kRerollQuestion);
     game.audio().clear();
     game.tap(kCancelX, kPopupButtonY);
     EXPECT_EQ(popupObjects(game), 0) << "confirmation " << confirmation;

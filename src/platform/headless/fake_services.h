@@ -1,4 +1,4 @@
-// Local stand-ins for the adverts, the game services, the browser and the system: they show and
+// Recording stand-ins for the adverts, the game services and the browser, for tests: they show and
 // post nothing, record every call, and let a test say "an interstitial is ready" or "signed in".
 #pragma once
 
@@ -53,15 +53,6 @@ class FakeBrowser : public Browser {
  public:
   void open(const std::string& url) override { opened.push_back(url); }
   std::vector<std::string> opened;
-};
-
-class LocalSystem : public System {
- public:
-  void quit() override { quit_ = true; }
-  bool quitRequested() const override { return quit_; }
-
- private:
-  bool quit_ = false;
 };
 
 }  // namespace delve

@@ -1,10 +1,11 @@
-// The headless backends bundled: what tests and the headless runner play on.
+// The recording backends bundled: what tests play on.
 #pragma once
 
 #include <memory>
 
 #include "platform/headless/fake_services.h"
 #include "platform/headless/silent_audio.h"
+#include "platform/local/local_services.h"
 #include "platform/platform.h"
 
 namespace delve {

@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/headless/seeded_random.h"
+#include "platform/local/seeded_random.h"
 
 namespace delve {
 

@@ -1,6 +1,7 @@
-#include "app/func_object.h"
+#include "ui/func_object.h"
 
 #include "core/depths.h"
+#include "core/kinds.h"
 #include "core/text_tables.h"
 #include "ui/panels.h"
 #include "ui/popup.h"
@@ -8,16 +9,14 @@
 namespace delve {
 namespace {
 
-constexpr int kQuitConfirmation = 7;
-constexpr int kQuitMessage = 12;
-
 template <std::size_t N, std::size_t M>
-void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source,
-          std::size_t first) {
+void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source, std::size_t first) {
   for (std::size_t i = 0; i < M; ++i) target[first + i] = std::string(source[i]);
 }
 
 }  // namespace
+
+FuncObject::FuncObject(Screen& s) : GameObject(s.context, kinds::func), screen(s) {}
 
 void FuncObject::onCreate() {
   Func& f = func();
@@ -36,15 +35,16 @@ void FuncObject::onCreate() {
   fill(f.t, texts::kBodyArmourNames, 1);
   fill(f.p, texts::kTrouserNames, 1);
   fill(f.popup, texts::kMessages, 0);
-  // 3.
-  openPanel(context(), 1);
-  MonsterPlaceholder& placeholder = world().create<MonsterPlaceholder>(context());
-  placeholder.x = 482;
-  placeholder.y = 344;
+  // 3. The battle scene's `monster_1` comes with the battle scene itself.
+  openPanel(screen, 1);
+}
+
+void FuncObject::onTimer(int n) {
+  runTimer(screen.funcTimers, n, context());
 }
 
 void FuncObject::onKeyHeld(Key key) {
-  if (key == Key::Back && wp1().onpopup == 0) openConfirmation(context(), kQuitConfirmation, kQuitMessage);
+  if (key == Key::Back && wp1().onpopup == 0) openConfirmation(screen, Confirmation::kQuit, Message::kQuitQuestion);
 }
 
 void FuncObject::onDraw(Canvas& canvas) {

@@ -1,4 +1,4 @@
-#include "platform/headless/seeded_random.h"
+#include "platform/local/seeded_random.h"
 
 #include <cmath>
 #include <random>

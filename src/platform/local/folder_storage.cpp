@@ -1,4 +1,4 @@
-#include "platform/headless/folder_storage.h"
+#include "platform/local/folder_storage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

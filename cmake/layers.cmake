@@ -1,0 +1,56 @@
+# delve_layer(NAME [DIR dir] [LINKS target...]) makes the static library delve_NAME from the sources
+# of src/DIR (default: src/NAME, without the folders of other layers beneath it).
+#
+# Each layer publishes its headers through an include root of its own, a folder in the build tree
+# that holds only a link named after the layer's folder: "core/wp1.h" resolves for the layers that
+# link delve_core and for no others. The links are made at configure time.
+function(delve_layer name)
+  cmake_parse_arguments(LAYER "" "DIR" "LINKS" ${ARGN})
+  if(NOT LAYER_DIR)
+    set(LAYER_DIR ${name})
+  endif()
+  set(source_dir ${CMAKE_SOURCE_DIR}/src/${LAYER_DIR})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_dir}/*.cpp)
+  # Folders of other layers nested inside this one (platform/sdl inside platform) are theirs.
+  get_property(nested GLOBAL PROPERTY DELVE_LAYER_DIRS)
+  set(nested_here FALSE)
+  foreach(other ${nested})
+    string(FIND "${other}" "${LAYER_DIR}/" prefix)
+    if(prefix EQUAL 0)
+      list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${other}/")
+      set(nested_here TRUE)
+    endif()
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX ".*/src/app/main\\.cpp$")
+
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${name})
+  get_filename_component(parent ${root}/${LAYER_DIR} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(nested_here)
+    # A real folder whose entries link to the layer's own, leaving out the nested layers' folders.
+    file(MAKE_DIRECTORY ${root}/${LAYER_DIR})
+    file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${source_dir} ${source_dir}/*)
+    foreach(entry ${entries})
+      if(NOT "${LAYER_DIR}/${entry}" IN_LIST nested AND NOT EXISTS ${root}/${LAYER_DIR}/${entry})
+        file(CREATE_LINK ${source_dir}/${entry} ${root}/${LAYER_DIR}/${entry} SYMBOLIC)
+      endif()
+    endforeach()
+  elseif(NOT EXISTS ${root}/${LAYER_DIR})
+    file(CREATE_LINK ${source_dir} ${root}/${LAYER_DIR} SYMBOLIC)
+  endif()
+
+  add_library(delve_${name} STATIC ${sources})
+  target_include_directories(delve_${name} PUBLIC ${root})
+  set(links)
+  foreach(link ${LAYER_LINKS})
+    if(TARGET delve_${link})
+      list(APPEND links delve_${link})
+    else()
+      list(APPEND links ${link})
+    endif()
+  endforeach()
+  target_link_libraries(delve_${name} PUBLIC ${links} PRIVATE delve_warnings)
+endfunction()
+
+# Layers that live inside another layer's folder, so that the outer one leaves their sources alone.
+set_property(GLOBAL PROPERTY DELVE_LAYER_DIRS platform/sdl)

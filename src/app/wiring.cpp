@@ -1,0 +1,86 @@
+#include "app/wiring.h"
+
+#include "battle/attack_cycle.h"
+#include "battle/battle_drawing.h"
+#include "battle/floor.h"
+#include "battle/hero.h"
+#include "battle/party.h"
+#include "core/sounds.h"
+#include "core/start_up.h"
+#include "economy/mines.h"
+#include "economy/ore_market.h"
+#include "services/adverts.h"
+#include "ui/hud.h"
+#include "ui/panels.h"
+#include "ui/popup.h"
+
+namespace delve {
+namespace {
+
+// wp1's start-up, in its order.
+void startUpWp1(GameContext& c) {
+  Wp1& s = c.wp1;
+  resetState(c);                              // 1. every field to its creation value
+  createStartCover(c);                        // 2.
+  createHero(c);                              // 3.
+  c.saveFile.load(s);                         // 4.
+  c.platform.random.reseed();                 // 5.
+  dressHero(c);                               // 6.
+  setUpSavedFloor(c);                         // 7, 8. the floor after a saved kill; the web
+  setFullHp(s);                               // 9.
+  takeOutSavedPotions(s);                     // 10.
+  setStartWalkSpeed(s);                       // 11. the hero stands until the end of start-up
+  party::setHeroSpeed(c.world, 0);
+  deriveAttack(s);                            // 12.
+  setHitPoint(c);                             // 13.
+  startAutosave(c);
+  setHpBar(s);
+  setBackdrop(c);                             // 14.
+  scheduleEndOfStartUp(c);                    // 15.
+  applySavedSilence(c);                       // 16.
+  signIn(c);                                  // 17.
+}
+
+// wp1's timer 6, 90 frames after the start.
+void endStartUp(GameContext& c) {
+  setUpBanner(c);                                  // 1.
+  party::setHeroSpeed(c.world, c.wp1.speedvar);    // 2. the hero starts walking
+  c.platform.audio.loop(sounds::kBacksound);       // 4. (3, the pets' followers, comes with the pets)
+  setUpInterstitial(c);                            // 5.
+}
+
+void drawWp1(GameContext& c, Canvas& canvas) {
+  drawBattle(c, canvas);
+  drawHud(c, canvas);
+}
+
+// clang-format off
+constexpr TimerRow kWp1Timers[] = {
+    {.timer = wp1timers::kAttackStep, .run = runAttackStep},
+    {.timer = wp1timers::kInterstitial, .run = runInterstitialTimer},
+    {.timer = wp1timers::kMonsterAnimation, .run = flipMonsterPicture},
+    {.timer = wp1timers::kEndOfStartUp, .run = endStartUp},
+    {.timer = wp1timers::kBonusHitAndDeathCheck, .run = runBonusHitAndDeathCheck},
+    {.timer = wp1timers::kMineVisitEnd, .run = endMineVisit},
+    {.timer = wp1timers::kAutosaveTick, .run = autosaveTick},
+    {.timer = wp1timers::kSaveWrite, .run = writeSave},
+};
+// clang-format on
+
+const Wp1Wiring kWp1Wiring{.startUp = startUpWp1, .timers = kWp1Timers, .draw = drawWp1};
+
+}  // namespace
+
+const Wp1Wiring& wp1Wiring() {
+  return kWp1Wiring;
+}
+
+void plugInFeatures(Screen& screen) {
+  screen.panel(1) = {.createControls = createOreMarket, .draw = drawOreMarket};
+  screen.panel(2) = {.createControls = nullptr, .draw = drawListBackground};
+  screen.panel(4) = {.createControls = nullptr, .draw = drawListBackground};
+  screen.panel(5) = {.createControls = nullptr, .draw = drawListBackground};
+  screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
+}
+
+}  // namespace delve

@@ -1,0 +1,120 @@
+// Every kind of object the game creates, once. Code names a kind through these constants (and the
+// numbered families through their arrays, indexed from 1 as the game numbers them), never by
+// building the name; the state dump names objects by these kinds, and a test holds the live objects
+// of long runs against kKinds.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace delve::kinds {
+
+// A numbered family: slot 0 is unused, so that member n is family[n].
+template <std::size_t N>
+using Family = std::array<std::string_view, N + 1>;
+
+// main screen
+inline constexpr std::string_view above = "above";
+inline constexpr std::string_view func = "func";
+inline constexpr std::string_view wp1 = "wp1";
+inline constexpr Family<5> tab = {"", "pickax", "clothes", "booty", "quest", "cashshop"};
+inline constexpr std::string_view menu = "menu";
+inline constexpr std::string_view selfsave = "selfsave";
+inline constexpr std::string_view object37 = "object37";
+inline constexpr std::string_view fadesprite = "fadesprite";
+inline constexpr std::string_view startback = "startback";
+inline constexpr std::string_view monster_1 = "monster_1";
+
+// battle
+inline constexpr std::string_view character = "character";
+inline constexpr std::string_view cha_torso = "cha_torso";
+inline constexpr std::string_view cha_pant = "cha_pant";
+inline constexpr std::string_view spiderweb = "spiderweb";
+inline constexpr std::string_view intouch = "intouch";
+inline constexpr std::string_view outtouch = "outtouch";
+inline constexpr std::string_view damage_ = "damage_";
+inline constexpr std::string_view userdamage_ = "userdamage_";
+inline constexpr Family<8> booty = {"", "booty_1", "booty_2", "booty_3", "booty_4",
+                                    "booty_5", "booty_6", "booty_7", "booty_8"};
+// Small items exist for tiers 2..8, rare items for tiers 7 and 8.
+inline constexpr Family<8> smallBooty = {"", "", "booty_2_", "booty_3_", "booty_4_",
+                                         "booty_5_", "booty_6_", "booty_7_", "booty_8_"};
+inline constexpr Family<8> rareBooty = {"", "", "", "", "", "", "", "booty_7__", "booty_8__"};
+inline constexpr std::string_view jem_ = "jem_";
+
+// panels
+inline constexpr Family<5> panel = {"", "scroll1_", "scroll2_", "scroll3_", "scroll4_", "scroll5_"};
+inline constexpr Family<5> panelDraw = {"", "scroll1draw", "scroll2draw", "scroll3draw", "scroll4draw",
+                                        "scroll5draw"};
+
+// ore market
+inline constexpr std::string_view sellcheck1 = "sellcheck1";
+inline constexpr std::string_view sellcheck10 = "sellcheck10";
+inline constexpr std::string_view sellcheck100 = "sellcheck100";
+inline constexpr std::string_view sellcheck1000 = "sellcheck1000";
+inline constexpr std::string_view totalsell = "totalsell";
+inline constexpr Family<8> sell = {"", "sell1", "sell2", "sell3", "sell4", "sell5", "sell6", "sell7", "sell8"};
+inline constexpr Family<8> lock = {"", "lock1", "lock2", "lock3", "lock4", "lock5", "lock6", "lock7", "lock8"};
+
+// popups: the confirm button of confirmation K is accept[K] (5 has none)
+inline constexpr std::string_view qpopup = "qpopup";
+inline constexpr std::string_view normalaccept = "normalaccept";
+inline constexpr Family<7> accept = {"", "accept1", "accept2", "accept3", "accept4", "", "accept6", "accept7"};
+inline constexpr std::string_view cancelb = "cancelb";
+
+// One row of the list: a kind or a family of kinds, and what it is.
+struct KindRow {
+  std::span<const std::string_view> kinds;
+  std::string_view what;
+};
+
+// clang-format off
+inline constexpr KindRow kKinds[] = {
+    {{&above, 1}, "the battle area: backdrop and tap target"},
+    {{&func, 1}, "text tables, popup text, back key"},
+    {{&wp1, 1}, "game state: start-up, timers, clock, battle and HUD drawing"},
+    {tab, "tab buttons 1..5: ore market, gear, mines, buildings, shop"},
+    {{&menu, 1}, "menu button"},
+    {{&selfsave, 1}, "save button"},
+    {{&object37, 1}, "HUD strip"},
+    {{&fadesprite, 1}, "fade overlay above the hero"},
+    {{&startback, 1}, "start-up cover"},
+    {{&monster_1, 1}, "fixed battle-scene object without behaviour"},
+    {{&character, 1}, "hero head layer; drives the walk"},
+    {{&cha_torso, 1}, "hero torso layer"},
+    {{&cha_pant, 1}, "hero legs layer"},
+    {{&spiderweb, 1}, "web of monster kind 4"},
+    {{&intouch, 1}, "first floor marker"},
+    {{&outtouch, 1}, "second floor marker"},
+    {{&damage_, 1}, "floating number of an automatic hit"},
+    {{&userdamage_, 1}, "floating number of a tap"},
+    {booty, "tier items 1..8"},
+    {smallBooty, "small items 2..8"},
+    {rareBooty, "rare items 7 and 8"},
+    {{&jem_, 1}, "crystal item"},
+    {panel, "panels 1..5 (3 is fixed)"},
+    {panelDraw, "drawing layers of panels 1..5"},
+    {{&sellcheck1, 1}, "lot size 1"},
+    {{&sellcheck10, 1}, "lot size 10"},
+    {{&sellcheck100, 1}, "lot size 100"},
+    {{&sellcheck1000, 1}, "lot size 1000"},
+    {{&totalsell, 1}, "sell all open tiers"},
+    {sell, "sell a lot of ore 1..8"},
+    {lock, "sale locks of ore 1..8"},
+    {{&qpopup, 1}, "message box"},
+    {{&normalaccept, 1}, "OK of a notice"},
+    {accept, "confirm buttons: 1..4 rerolls, 6 rebirth, 7 quit"},
+    {{&cancelb, 1}, "cancel of a confirmation"},
+};
+// clang-format on
+
+// Calls `visit` with every listed kind (the unused slots of the families left out).
+template <class Visit>
+void forEachKind(Visit visit) {
+  for (const KindRow& row : kKinds)
+    for (std::string_view kind : row.kinds)
+      if (!kind.empty()) visit(kind);
+}
+
+}  // namespace delve::kinds

@@ -1,0 +1,22 @@
+// SDL's libraries and the folders that the system gives the program.
+#pragma once
+
+#include <string>
+
+namespace delve {
+
+// SDL, SDL_image and SDL_ttf for the life of the object.
+class SdlLibraries {
+ public:
+  SdlLibraries();
+  ~SdlLibraries();
+  SdlLibraries(const SdlLibraries&) = delete;
+  SdlLibraries& operator=(const SdlLibraries&) = delete;
+};
+
+// The folder that holds the running program, ending in a separator; empty when unknown.
+std::string programFolder();
+// The user's folder for the program's data (created when missing); throws when there is none.
+std::string preferenceFolder(const char* organisation, const char* application);
+
+}  // namespace delve

@@ -1,0 +1,137 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_browser.h"
+#include "platform/sdl/sdl_canvas.h"
+#include "platform/sdl/window_renderer.h"
+
+namespace delve {
+namespace {
+
+bool isBackKey(SDL_Keycode key) {
+  return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_Rect usable{0, 0, 720, 1280};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int height = std::max(320, std::min(1280, usable.h - 40));
+  const int width = height * 720 / 1280;
+  window_ = SDL_CreateWindow("Delve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  if (SDL_Surface* icon = IMG_Load((assetDir + "/app_icon.png").c_str())) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  renderer_ = createWindowRenderer(window_);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_RenderSetLogicalSize(renderer_, 720, 1280);
+  screen_ = std::make_unique<SdlCanvas>(renderer_, catalogue, assetDir);
+  audio_ = std::make_unique<SdlAudio>(catalogue, assetDir);
+  browser_ = std::make_unique<SdlBrowser>();
+}
+
+SdlWindow::~SdlWindow() {
+  audio_.reset();
+  screen_.reset();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+Audio& SdlWindow::audio() { return *audio_; }
+Browser& SdlWindow::browser() { return *browser_; }
+
+void SdlWindow::run(ShellClient& client) {
+  FramePacer pacer(30);
+  RecordingCanvas shown;  // the frame on the screen now
+  bool running = true, paused = false, fingerDown = false, redraw = true;
+  while (running && !client.finished()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+          client.leaving();
+          running = false;
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          client.leaving();
+          paused = true;
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          paused = false;
+          pacer.restart();
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) paused = true;
+          if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+            if (paused) pacer.restart();
+            paused = false;
+          }
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            redraw = true;
+          break;
+        // Touches reach us as mouse events too (SDL synthesises them), so the finger is the mouse.
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT) {
+            client.press(e.button.x, e.button.y);
+            fingerDown = true;
+          }
+          break;
+        case SDL_MOUSEMOTION:
+          if (fingerDown) client.move(e.motion.x, e.motion.y);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
+            client.release(e.button.x, e.button.y);
+            fingerDown = false;
+          }
+          break;
+        case SDL_KEYDOWN:
+          if (isBackKey(e.key.keysym.sym)) client.holdKey(Key::Back, true);
+          break;
+        case SDL_KEYUP:
+          if (isBackKey(e.key.keysym.sym)) client.holdKey(Key::Back, false);
+          if (e.key.keysym.sym == SDLK_a) client.releaseKey(Key::A);
+          break;
+        default:
+          break;
+      }
+    }
+    if (!running) break;
+    if (paused) {
+      // Time away never counts: wait for the window to come back, then start the clock from now.
+      SDL_WaitEventTimeout(nullptr, 200);
+      continue;
+    }
+    client.frame(frame_);
+    // A frame that draws exactly what is already on the screen is not drawn again: rendering,
+    // not the game, is what costs a window its CPU.
+    if (redraw || !(frame_ == shown)) {
+      frame_.replay(*screen_);
+      SDL_RenderPresent(renderer_);
+      shown = frame_;
+      redraw = false;
+    }
+    pacer.waitForNextFrame();
+  }
+}
+
+}  // namespace delve

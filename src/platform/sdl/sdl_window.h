@@ -1,0 +1,50 @@
+// The game's window: a resizable window showing the 720 x 1280 canvas letterboxed, its sound and its
+// browser, and the event loop that paces frames at 30 a second. Mouse and touch are the finger,
+// Escape (or the phone's back key) the back key, the A key the A key.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/catalogue.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/services.h"
+#include "platform/shell.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace delve {
+
+class SdlCanvas;
+class SdlAudio;
+class SdlBrowser;
+
+class SdlWindow {
+ public:
+  // Opens the window; throws std::runtime_error with SDL's reason when it cannot.
+  SdlWindow(const Catalogue& catalogue, const std::string& assetDir);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  Audio& audio();
+  Browser& browser();
+
+  // Runs frames until the client is finished or the window is closed. Time away (minimised, hidden,
+  // in the background) never counts: no frames run then, and the clock starts again on return.
+  void run(ShellClient& client);
+  // The last frame that ran, as it was drawn.
+  const RecordingCanvas& lastFrame() const { return frame_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCanvas> screen_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlBrowser> browser_;
+  RecordingCanvas frame_;
+};
+
+}  // namespace delve
