@@ -9,11 +9,13 @@ namespace delve {
 
 class StartCover : public GameObject {
  public:
+  static constexpr int kLiftTimer = 0;
+
   explicit StartCover(GameContext& c) : GameObject(c, kinds::startback) {}
   void onCreate() override {
     sprite = "startback_";
     depth = depths::kStartCover;
-    setTimer(0, 90);
+    setTimer(kLiftTimer, 90);
   }
   void onTimer(int) override {
     destroy();

@@ -44,9 +44,10 @@ class Canvas {
   // The picture's origin (from the catalogue) is placed at (x, y); rotation in degrees, counter-clockwise.
   virtual void sprite(std::string_view name, int frame, double x, double y, double rotation = 0,
                       double opacity = 1, SpritePart part = {}) = 0;
-  // Text whose top edge is at y; x is its left edge, centre or right edge by the alignment.
+  // Text whose top edge is at y; x is its left edge, centre or right edge by the alignment. A text
+  // wider than maxWidth (when above 0) is drawn scaled down to that width, centred on its line.
   virtual void text(std::string_view font, std::string_view text, double x, double y, Align align,
-                    Color color, double opacity = 1) = 0;
+                    Color color, double opacity = 1, double maxWidth = 0) = 0;
   virtual void rect(const Rect& r, Color color, double opacity = 1) = 0;
   // Everything drawn until the next clip() lands only inside the region; nullopt clears the clip.
   virtual void clip(std::optional<Rect> region) = 0;

@@ -86,10 +86,12 @@ void World::release(double x, double y) { events_.push_back({Event::Release, x, 
 void World::releaseKey(Key key) { events_.push_back({Event::KeyRelease, 0, 0, key}); }
 
 void World::holdKey(Key key, bool held) {
-  if (held)
+  if (held) {
     held_.insert(key);
-  else
+    pressedSince_.insert(key);
+  } else {
     held_.erase(key);
+  }
 }
 
 void World::flush() {
@@ -178,7 +180,10 @@ void World::runInput() {
       }
     }
   }
-  for (Key key : std::set<Key>(held_)) {
+  std::set<Key> heldThisFrame = held_;
+  heldThisFrame.insert(pressedSince_.begin(), pressedSince_.end());
+  pressedSince_.clear();
+  for (Key key : heldThisFrame) {
     const std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count; ++i)
       if (objects_[i]->alive()) objects_[i]->onKeyHeld(key);

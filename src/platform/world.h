@@ -70,10 +70,12 @@ class World {
   void move(double x, double y);
   void release(double x, double y);
   void releaseKey(Key key);
+  // A key that went down since the last frame counts as held in the next frame even when it is up
+  // again by then: a press shorter than a frame (a quick tap, a phone's back gesture) is not lost.
   void holdKey(Key key, bool held);
   // Where the finger is now (as the input phase has delivered it).
   const Finger& finger() const { return finger_; }
-  bool keyHeld(Key key) const { return held_.count(key) > 0; }
+  bool keyHeld(Key key) const { return held_.count(key) > 0 || pressedSince_.count(key) > 0; }
 
   // The global press runs before any object sees a press; the global release after all have seen it.
   void onGlobalPress(std::function<void(const Touch&)> hook) { globalPress_ = std::move(hook); }
@@ -110,6 +112,7 @@ class World {
   std::int64_t frame_ = 0;
   std::vector<Event> events_;
   std::set<Key> held_;
+  std::set<Key> pressedSince_;  // went down since the last input phase
   Finger finger_;
   std::function<void(const Touch&)> globalPress_, globalRelease_;
 };

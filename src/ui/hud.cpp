@@ -16,7 +16,7 @@ void drawHud(GameContext& context, Canvas& canvas) {
     if (wp1.potiontime[k] > 0)
       canvas.sprite(kPotions[k].barPicture, 0, kPotions[k].barX, kPotionBarY, 0, 1,
                     {std::nullopt, wp1.potiontime[k] / 37.5});
-  canvas.text("font4", amountText(wp1.money), 62, 503, Align::Left, colors::kWhite);
+  canvas.text("font4", amountText(wp1.money), 62, 503, Align::Left, colors::kWhite, 1, kMoneyTextWidth);
 }
 
 }  // namespace delve

@@ -6,6 +6,10 @@
 
 namespace delve {
 
+// The money amount's room: from its left edge to the end of its slot in the HUD strip. Longer
+// amounts (the units past 10^16) are drawn shrunk to fit.
+inline constexpr double kMoneyTextWidth = 420;
+
 void drawHud(GameContext& context, Canvas& canvas);
 
 }  // namespace delve

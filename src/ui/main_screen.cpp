@@ -75,7 +75,7 @@ void SaveButton::onRelease(const Touch&) {
   if (saving != 0) return;
   requestSave(context());
   sprite = "saving_";
-  setTimer(0, 20);
+  setTimer(kSavingTimer, 20);
   saving = 1;
 }
 

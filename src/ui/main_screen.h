@@ -58,6 +58,8 @@ class MenuButton : public GameObject {
 // `selfsave`: saves on demand and shows its saving picture for 20 frames.
 class SaveButton : public GameObject {
  public:
+  static constexpr int kSavingTimer = 0;  // how long the saving picture shows
+
   explicit SaveButton(GameContext& c) : GameObject(c, kinds::selfsave) {}
   void onCreate() override;
   bool fixedControl() const override { return true; }

@@ -194,11 +194,18 @@ TEST_F(Program, HeadlessScreenshotIsTheWholeCanvas) {
 }
 
 TEST_F(Program, ScriptedRunIsRepeatableWithASeed) {
-  std::ofstream(path("in.txt")) << "200 press 300 260\n201 release 300 260\n";
+  std::ofstream(path("in.txt")) << "200 press 300 260\n201 release 300 260\n250 press 216 1230\n251 release 216 1230\n";
   const std::string args = "--headless --frames 400 --seed 11 --script " + path("in.txt");
   ASSERT_EQ(run(args + " --save-dir " + path("a") + " --dump " + path("a.json")).exitCode, 0);
   ASSERT_EQ(run(args + " --save-dir " + path("b") + " --dump " + path("b.json")).exitCode, 0);
-  EXPECT_EQ(nlohmann::json::parse(slurp(path("a.json")))["wp1"], nlohmann::json::parse(slurp(path("b.json")))["wp1"]);
+  ASSERT_EQ(run("--headless --frames 400 --seed 11 --save-dir " + path("c") + " --dump " + path("c.json")).exitCode, 0);
+  const auto state = [&](const char* file) {
+    const auto dump = nlohmann::json::parse(slurp(path(file)));
+    return std::make_pair(dump["wp1"], dump["func"]);
+  };
+  EXPECT_EQ(state("a.json"), state("b.json"));
+  // The script's touches must have counted (the tab switch at least): without them the run differs.
+  EXPECT_NE(state("a.json"), state("c.json"));
 }
 
 }  // namespace

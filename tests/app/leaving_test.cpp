@@ -10,6 +10,16 @@
 
 namespace {
 
+// True once the process has a font file open.
+bool holdsOpenFont(pid_t process) {
+  std::error_code error;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+    const auto target = std::filesystem::read_symlink(fd.path(), error);
+    if (!error && target.extension() == ".ttf") return true;
+  }
+  return false;
+}
+
 TEST(Leaving, TerminationWritesTheSaveBeforeTheFirstAutosave) {
   const auto dir = std::filesystem::temp_directory_path() / ("delve_leave_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
@@ -25,8 +35,12 @@ TEST(Leaving, TerminationWritesTheSaveBeforeTheFirstAutosave) {
     ::execl(DELVE_EXE_PATH, DELVE_EXE_PATH, "--save-dir", saveDir.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  // The window game runs in real time: the first autosave would come only after 10 seconds.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  // The window game runs in real time: the first autosave would come only after 10 seconds. It has
+  // run its start-up frame once it has drawn a text, which keeps its font file open.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!holdsOpenFont(child) && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(holdsOpenFont(child)) << "the game never drew its first frame";
   ::kill(child, SIGTERM);  // SDL turns it into a quit event, as a closed window
   int status = 0;
   ::waitpid(child, &status, 0);

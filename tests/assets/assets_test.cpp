@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/catalogue.h"
+#include "ui/hud.h"
 
 namespace delve {
 namespace {
@@ -269,7 +270,7 @@ constexpr TextFit kFits[] = {
     {"font0", "고양이의 버프로 일반전리품 드랍 +15%", 573 - 155, "pet buff line"},
     {"font0", "1000개당 1000억마일", 446 - 155, "ore price before the lock"},
     {"font0", "효과 : 1분동안 크리티컬 데미지 +10%", 573 - 155, "potion line"},
-    {"font4", "9999경 9999조M", 552 - 62 - 20, "money before the crystals"},
+    {"font4", "9999조9999억9999만9999M", int(kMoneyTextWidth), "the longest money below 10^16 in its slot"},
     {"font4", "999999개", 720 - 552, "crystals to the right edge"},
     {"font3", "99999999999", 700, "critical damage number"},
 };

@@ -53,12 +53,12 @@ TEST_F(WalkTest, StopZoneIsStrictlyBetween353And550) {
 }
 
 TEST_F(WalkTest, EveryWalkSpeedFrom1To196StopsInsideTheZone) {
-  for (double speed : {1.0, 196.0}) {
-    TestGame g;
-    g.frame();
-    g.wp1().speedvar = speed;
-    ASSERT_TRUE(g.runUntil([&] { return g.wp1().movement == 0; }, 2000)) << "speed " << speed;
-    const double x = findCharacter(g.world())->x - 10;
+  game.runThrough(100);
+  for (int speed = 1; speed <= 196; ++speed) {
+    game.wp1().movement = 1;
+    for (HeroLayer* l : game.world().all<HeroLayer>()) l->x = -112, l->speed = speed, l->visible = true;
+    ASSERT_TRUE(game.runUntil([&] { return game.wp1().movement == 0; }, 1000)) << "speed " << speed;
+    const double x = hero().x - 10;
     EXPECT_GT(x, 353) << "speed " << speed;
     EXPECT_LT(x, 550) << "speed " << speed;
   }

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "core/save_file.h"
-#include "core/save_temp_folder.h"
+#include "support/temp_folder.h"
 #include "platform/local/folder_storage.h"
 
 namespace delve {

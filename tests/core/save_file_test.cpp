@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/save_temp_folder.h"
+#include "support/temp_folder.h"
 #include "core/scramble.h"
 #include "platform/local/folder_storage.h"
 #include "platform/headless/memory_storage.h"

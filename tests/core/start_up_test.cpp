@@ -66,16 +66,16 @@ TEST(StartUp, InputOpensAndTheHeroWalksAtFrameNinety) {
 
 TEST(StartUp, FirstAutosaveTickAtThreeHundredAndWritesFromThreeHundredAndOne) {
   TestGame t;
+  const auto writes = [&] { return t.storage().writes(SaveFile::kFileName); };
   t.runThrough(300);
   EXPECT_EQ(t.storage().writes(), 0);
   t.frame();  // 301
-  EXPECT_GT(t.storage().writes(), 0);
+  EXPECT_EQ(writes(), 1);
   EXPECT_TRUE(t.storage().files().count(SaveFile::kFileName));
-  const int afterFirst = t.storage().writes();
   t.runThrough(600);
-  EXPECT_EQ(t.storage().writes(), afterFirst);
+  EXPECT_EQ(writes(), 1);
   t.frame();  // 601
-  EXPECT_GT(t.storage().writes(), afterFirst);
+  EXPECT_EQ(writes(), 2);
 }
 
 TEST(StartUp, IncomeCounterWaitsOneHundredFiftyOneFramesOnEveryStart) {
@@ -221,10 +221,9 @@ TEST(SaveRequests, TwoInOneFrameGiveOneWriteOnTheNextFrame) {
   t.frame();  // 300
   EXPECT_EQ(t.storage().writes(), 0);
   t.frame();  // 301
-  const int writes = t.storage().writes();
-  EXPECT_GT(writes, 0);
+  EXPECT_EQ(t.storage().writes(SaveFile::kFileName), 1);
   t.runThrough(600);
-  EXPECT_EQ(t.storage().writes(), writes);
+  EXPECT_EQ(t.storage().writes(SaveFile::kFileName), 1);
 }
 
 }  // namespace

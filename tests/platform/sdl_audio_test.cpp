@@ -6,30 +6,62 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/sounds.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 namespace delve {
 namespace {
 
-// SDL's disk driver writes the mixed output to a file: what the player would hear.
-std::vector<char> mixedOutput(const std::function<void(SdlAudio&)>& play) {
-  const auto file = std::filesystem::temp_directory_path() / ("delve_audio_" + std::to_string(::getpid()) + ".raw");
-  ::setenv("SDL_AUDIODRIVER", "disk", 1);
-  ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  ::setenv("SDL_DISKAUDIODELAY", "0", 1);
-  {
-    SdlAudio audio(testing::shippedCatalogue(), DELVE_ASSET_DIR);
-    EXPECT_TRUE(audio.open());
-    play(audio);
-    SDL_Delay(400);
+// Sets an environment variable for the life of the object and then puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
   }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  std::ifstream in(file, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-  std::filesystem::remove(file);
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// SDL's disk driver writes the mixed output to a file: what the player would hear. It writes as fast
+// as it mixes, so the file is read as soon as it covers the whole of the longest sound played.
+std::vector<char> mixedOutput(const std::function<void(SdlAudio&)>& play) {
+  TempFolder folder;
+  const std::string file = folder / "mixed.raw";
+  // The mixer's output is 16-bit stereo: twice the bytes of the game's 16-bit mono sounds, and some
+  // to spare.
+  const auto wanted = 2 * std::filesystem::file_size(std::string(DELVE_ASSET_DIR) + "/cash1.wav") + 64 * 1024;
+  std::vector<char> bytes;
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file), delay("SDL_DISKAUDIODELAY", "0");
+    {
+      SdlAudio audio(testing::shippedCatalogue(), DELVE_ASSET_DIR);
+      EXPECT_TRUE(audio.open());
+      std::error_code error;
+      // Silence runs into the file from the moment the device opens; count from the sound's start.
+      const auto start = std::filesystem::file_size(file, error);
+      play(audio);
+      for (int waited = 0; waited < 5000 && std::filesystem::file_size(file, error) < start + wanted; ++waited)
+        SDL_Delay(1);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_GE(bytes.size(), wanted) << "the disk driver never wrote the whole sound";
   return bytes;
 }
 

@@ -47,14 +47,18 @@ TEST_F(SdlCanvasTest, MissingPictureIsAMagentaBoxNotACrash) {
 TEST_F(SdlCanvasTest, TextIsDrawnAndItsCacheStaysBounded) {
   SdlCanvas canvas(renderer, catalogue, "/nonexistent");
   canvas.begin();
-  canvas.text("font0", "지하 1층", 10, 10, Align::Left, colors::kWhite, 1);
+  canvas.text("font0", "지하 1층", 10, 10, Align::Left, colors::kWhite, 1, 0);
   int lit = 0;
   for (int y = 10; y < 40; ++y)
     for (int x = 10; x < 100; ++x) lit += pixel(x, y).r > 200;
   EXPECT_GT(lit, 20);  // Hangul glyphs rendered
-  for (int i = 0; i < 700; ++i) canvas.text("font0", std::to_string(i), 0, 0, Align::Left, colors::kWhite, 1);
+  for (int i = 0; i < 700; ++i) canvas.text("font0", std::to_string(i), 0, 0, Align::Left, colors::kWhite, 1, 0);
   EXPECT_EQ(canvas.cachedTexts(), SdlCanvas::kTextCacheSize);
-  canvas.text("font0", "699", 0, 0, Align::Left, colors::kWhite, 1);  // still cached: no growth
+  const std::size_t rendered = canvas.renderedTexts();
+  canvas.text("font0", "699", 0, 0, Align::Left, colors::kWhite, 1, 0);
+  EXPECT_EQ(canvas.renderedTexts(), rendered) << "a text drawn lately was rendered again";
+  canvas.text("font0", "0", 0, 0, Align::Left, colors::kWhite, 1, 0);
+  EXPECT_EQ(canvas.renderedTexts(), rendered + 1) << "the least recently drawn text should have gone";
   EXPECT_EQ(canvas.cachedTexts(), SdlCanvas::kTextCacheSize);
 }
 

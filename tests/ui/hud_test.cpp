@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "support/test_game.h"
+#include "ui/hud.h"
 
 namespace delve::testing {
 namespace {
@@ -87,6 +88,7 @@ TEST_F(HudTest, FloorMoneyAndCrystalsAtTheirAnchors) {
   EXPECT_EQ(money.y, 503);
   EXPECT_EQ(money.align, Align::Left);
   EXPECT_EQ(money.color, colors::kWhite);
+  EXPECT_EQ(money.maxWidth, kMoneyTextWidth) << "long amounts must shrink into the money slot";
   const DrawnText& crystals = text("0개");
   EXPECT_EQ(crystals.font, "font4");
   EXPECT_EQ(crystals.x, 552);

@@ -224,6 +224,16 @@ TEST(Panels, APressOnAFixedControlOverThePanelNeverDragsIt) {
   }
 }
 
+// The fixed row does not scroll: a drag that starts between its buttons moves nothing.
+TEST(Panels, ADragFromTheFixedRowsBackgroundMovesNothing) {
+  for (double x : {148.0, 274.0, 400.0, 526.0}) {
+    UiGame game;
+    game.slide(x, 600, 900, 6);
+    game.runFrames(2);
+    EXPECT_EQ(game.panelY(), 666) << "x " << x;
+  }
+}
+
 TEST(Panels, ADragStartsOnlyWithTheGateOpen) {
   UiGame game;
   game.wp1().onpopup = 1;
@@ -247,7 +257,7 @@ class ClipCanvas : public Canvas {
   void sprite(std::string_view name, int, double x, double y, double, double, SpritePart) override {
     drawn.push_back({std::string(name), x, y, clip_});
   }
-  void text(std::string_view, std::string_view text, double x, double y, Align, Color, double) override {
+  void text(std::string_view, std::string_view text, double x, double y, Align, Color, double, double) override {
     drawn.push_back({std::string(text), x, y, clip_});
   }
   void rect(const Rect&, Color, double) override {}

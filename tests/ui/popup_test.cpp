@@ -98,7 +98,7 @@ class OrderCanvas : public Canvas {
   void sprite(std::string_view name, int, double, double, double, double, SpritePart) override {
     order.emplace_back(name);
   }
-  void text(std::string_view, std::string_view text, double, double, Align, Color, double) override {
+  void text(std::string_view, std::string_view text, double, double, Align, Color, double, double) override {
     order.emplace_back(text);
   }
   void rect(const Rect&, Color, double) override {}
@@ -170,6 +170,17 @@ TEST(BackKey, HeldForManyFramesOpensOneQuitConfirmation) {
   EXPECT_EQ(game.wp1().popupm, 12);
   EXPECT_NE(game.drawn().findText("게임을 종료하시겠습니까?"), nullptr);
   EXPECT_FALSE(game.system().quitRequested());
+}
+
+// Down and up between two frames (a quick tap, a phone's back gesture) still counts as held.
+TEST(BackKey, APressShorterThanAFrameStillAsks) {
+  UiGame game;
+  game.game().holdBack(true);
+  game.game().holdBack(false);
+  game.frame();
+  EXPECT_EQ(game.world().count("accept7"), 1);
+  game.runFrames(3);
+  EXPECT_EQ(game.world().count("qpopup"), 1) << "one press, one confirmation";
 }
 
 TEST(BackKey, DoesNothingWhileAnyPopupOrTheCoverIsUp) {

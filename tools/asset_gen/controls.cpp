@@ -227,9 +227,11 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
     img.fill(roundRect(0, 0, w, h, 0), linear({0, 0}, rgb(0x4a3a58), {0, h}, rgb(0x2e2238)));
     img.fill(roundRect(0, 0, w, 3, 0), pal::kGoldDeep);
     img.fill(roundRect(0, h - 3, w, 3, 0), kInk);
+    // The money slot holds the longest amount text (the game shrinks what is longer still).
     for (float x : {14.0f, 504.0f}) {
-      img.fill(roundRect(x, 7, x < 100 ? 300 : 202, h - 14, (h - 14) / 2).grown(2), kInk);
-      img.fill(roundRect(x, 7, x < 100 ? 300 : 202, h - 14, (h - 14) / 2), rgb(0x1e1628));
+      const float slot = x < 100 ? 478 : 202;
+      img.fill(roundRect(x, 7, slot, h - 14, (h - 14) / 2).grown(2), kInk);
+      img.fill(roundRect(x, 7, slot, h - 14, (h - 14) / 2), rgb(0x1e1628));
     }
   } else if (startsWith(n, "potion") && n.back() == 't') {
     drawBottle(img, {w / 2, h * 0.56f}, std::min(w, h) * 0.42f, trailingNumber(n));

@@ -17,9 +17,9 @@ void RecordingCanvas::sprite(std::string_view name, int frame, double x, double 
 }
 
 void RecordingCanvas::text(std::string_view font, std::string_view text, double x, double y, Align align,
-                           Color color, double opacity) {
+                           Color color, double opacity, double maxWidth) {
   calls_.push_back({Call::Text, texts_.size()});
-  texts_.push_back({std::string(font), std::string(text), x, y, align, color, opacity});
+  texts_.push_back({std::string(font), std::string(text), x, y, align, color, opacity, maxWidth});
 }
 
 void RecordingCanvas::rect(const Rect& r, Color color, double opacity) {
@@ -62,7 +62,7 @@ void RecordingCanvas::replay(Canvas& target) const {
       }
       case Call::Text: {
         const DrawnText& t = texts_[call.index];
-        target.text(t.font, t.text, t.x, t.y, t.align, t.color, t.opacity);
+        target.text(t.font, t.text, t.x, t.y, t.align, t.color, t.opacity, t.maxWidth);
         break;
       }
       case Call::Fill: {

@@ -23,6 +23,7 @@ struct DrawnText {
   Align align = Align::Left;
   Color color;
   double opacity = 1;
+  double maxWidth = 0;
   friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
@@ -46,7 +47,7 @@ class RecordingCanvas : public Canvas {
   void sprite(std::string_view name, int frame, double x, double y, double rotation, double opacity,
               SpritePart part) override;
   void text(std::string_view font, std::string_view text, double x, double y, Align align, Color color,
-            double opacity) override;
+            double opacity, double maxWidth) override;
   void rect(const Rect& r, Color color, double opacity) override;
   void clip(std::optional<Rect> region) override;
 

@@ -109,6 +109,7 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
   if (!info || !fill || text.empty()) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(fill, text.c_str(), {color.r, color.g, color.b, 255});
   if (!surface) return nullptr;
+  ++renderedTexts_;
   if (info->outline > 0) {
     // Outlined text: a dark rim under light text; under dark text a thinner light one, so that the
     // text still reads as dark.
@@ -140,14 +141,17 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
 }
 
 void SdlCanvas::text(std::string_view fontView, std::string_view textView, double x, double y, Align align,
-                     Color color, double opacity) {
+                     Color color, double opacity, double maxWidth) {
   if (opacity <= 0) return;
   const TextTexture* t = textTexture(std::string(fontView), std::string(textView), color);
   if (!t) return;
+  const double scale = maxWidth > 0 && t->width > maxWidth ? maxWidth / t->width : 1;
+  const double width = t->width * scale, height = t->height * scale;
   double left = x;
-  if (align == Align::Center) left = x - t->width / 2.0;
-  if (align == Align::Right) left = x - t->width;
-  SDL_FRect dest{float(std::round(left)), float(std::round(y)), float(t->width), float(t->height)};
+  if (align == Align::Center) left = x - width / 2;
+  if (align == Align::Right) left = x - width;
+  const double top = y + (t->height - height) / 2;
+  SDL_FRect dest{float(std::round(left)), float(std::round(top)), float(width), float(height)};
   SDL_SetTextureAlphaMod(t->texture, Uint8(std::clamp(opacity, 0.0, 1.0) * 255));
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dest);
 }

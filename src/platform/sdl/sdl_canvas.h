@@ -31,11 +31,13 @@ class SdlCanvas : public Canvas {
   void sprite(std::string_view name, int frame, double x, double y, double rotation, double opacity,
               SpritePart part) override;
   void text(std::string_view font, std::string_view text, double x, double y, Align align, Color color,
-            double opacity) override;
+            double opacity, double maxWidth) override;
   void rect(const Rect& r, Color color, double opacity) override;
   void clip(std::optional<Rect> region) override;
 
   std::size_t cachedTexts() const { return textCache_.size(); }
+  // How many texts were rendered with SDL_ttf so far: the cache's misses.
+  std::size_t renderedTexts() const { return renderedTexts_; }
 
  private:
   struct TextTexture {
@@ -57,6 +59,7 @@ class SdlCanvas : public Canvas {
   std::list<TextKey> textOrder_;  // most recent first
   std::map<TextKey, std::pair<TextTexture, std::list<TextKey>::iterator>> textCache_;
   std::set<std::string> warned_;
+  std::size_t renderedTexts_ = 0;
 };
 
 // Finds a font file by name in the assets folder or the system's font folders.

@@ -12,7 +12,7 @@ namespace delve {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "delve-save-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "delve-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
   }
