@@ -228,7 +228,7 @@ TEST(Panels, APressOnAFixedControlOverThePanelNeverDragsIt) {
 TEST(Panels, ADragFromTheFixedRowsBackgroundMovesNothing) {
   for (double x : {148.0, 274.0, 400.0, 526.0}) {
     UiGame game;
-    game.slide(x, 600, 900, 6);
+    game.slide(x, 600, 300, 6);
     game.runFrames(2);
     EXPECT_EQ(game.panelY(), 666) << "x " << x;
   }
