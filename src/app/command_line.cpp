@@ -52,7 +52,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (a == "--frames") {
       auto n = parseNumber<std::int64_t>(value(i));
-      if (!n || *n < 1) throw UsageError("--frames needs a whole number of at least 1, got '" + args[i] + "'");
+      if (!n || *n < 1)
+        throw UsageError("--frames needs a whole number of at least 1, got '" + args[i] + "'");
       o.frames = *n;
     } else if (a == "--seed") {
       auto n = parseNumber<std::uint64_t>(value(i));
@@ -102,22 +103,28 @@ std::vector<ScriptEvent> parseScript(const std::string& text) {
     if (auto touch = kTouches.find(w[1]); touch != kTouches.end()) {
       if (w.size() != 4) throw fail(w[1] + " needs exactly two coordinates");
       auto x = parseNumber<double>(w[2]), y = parseNumber<double>(w[3]);
-      if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) throw fail("bad coordinates '" + w[2] + " " + w[3] + "'");
+      if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+        throw fail("bad coordinates '" + w[2] + " " + w[3] + "'");
       e.type = touch->second;
       e.x = *x;
       e.y = *y;
     } else if (w[1] == "key") {
       if (w.size() != 4) throw fail("key needs a key name and down or up");
-      if (w[2] == "back" && w[3] == "down") e.type = ScriptEvent::BackDown;
-      else if (w[2] == "back" && w[3] == "up") e.type = ScriptEvent::BackUp;
-      else if (w[2] == "a" && w[3] == "up") e.type = ScriptEvent::AUp;
-      else throw fail("unknown key event '" + w[2] + " " + w[3] + "' (back down, back up, a up)");
+      if (w[2] == "back" && w[3] == "down")
+        e.type = ScriptEvent::BackDown;
+      else if (w[2] == "back" && w[3] == "up")
+        e.type = ScriptEvent::BackUp;
+      else if (w[2] == "a" && w[3] == "up")
+        e.type = ScriptEvent::AUp;
+      else
+        throw fail("unknown key event '" + w[2] + " " + w[3] + "' (back down, back up, a up)");
     } else {
       throw fail("unknown action '" + w[1] + "' (press, move, release, key)");
     }
     events.push_back(e);
   }
-  std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  std::stable_sort(events.begin(), events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   return events;
 }
 

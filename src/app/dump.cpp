@@ -7,9 +7,12 @@ namespace {
 
 const char* alignName(Align a) {
   switch (a) {
-    case Align::Left: return "left";
-    case Align::Center: return "center";
-    case Align::Right: return "right";
+    case Align::Left:
+      return "left";
+    case Align::Center:
+      return "center";
+    case Align::Right:
+      return "right";
   }
   return "left";
 }
@@ -51,12 +54,20 @@ nlohmann::json dumpState(Game& game, const RecordingCanvas& lastFrame) {
 
   nlohmann::json& objects = j["objects"] = nlohmann::json::array();
   for (Object* o : game.world().objects())
-    objects.push_back({{"kind", o->kind()}, {"id", o->id()}, {"x", o->x}, {"y", o->y}, {"visible", o->visible},
+    objects.push_back({{"kind", o->kind()},
+                       {"id", o->id()},
+                       {"x", o->x},
+                       {"y", o->y},
+                       {"visible", o->visible},
                        {"depth", o->depth}});
 
   nlohmann::json& drawnTexts = j["texts"] = nlohmann::json::array();
   for (const DrawnText& t : lastFrame.texts())
-    drawnTexts.push_back({{"text", t.text}, {"x", t.x}, {"y", t.y}, {"font", t.font}, {"align", alignName(t.align)},
+    drawnTexts.push_back({{"text", t.text},
+                          {"x", t.x},
+                          {"y", t.y},
+                          {"font", t.font},
+                          {"align", alignName(t.align)},
                           {"opacity", t.opacity}});
 
   nlohmann::json& sprites = j["sprites"] = nlohmann::json::array();

@@ -52,12 +52,24 @@ class ScriptPlayer {
     while (next_ < events_.size() && events_[next_].frame <= frame) {
       const ScriptEvent& e = events_[next_++];
       switch (e.type) {
-        case ScriptEvent::Press: game.press(e.x, e.y); break;
-        case ScriptEvent::Move: game.drag(e.x, e.y); break;
-        case ScriptEvent::Release: game.release(e.x, e.y); break;
-        case ScriptEvent::BackDown: game.holdBack(true); break;
-        case ScriptEvent::BackUp: game.holdBack(false); break;
-        case ScriptEvent::AUp: game.releaseKey(Key::A); break;
+        case ScriptEvent::Press:
+          game.press(e.x, e.y);
+          break;
+        case ScriptEvent::Move:
+          game.drag(e.x, e.y);
+          break;
+        case ScriptEvent::Release:
+          game.release(e.x, e.y);
+          break;
+        case ScriptEvent::BackDown:
+          game.holdBack(true);
+          break;
+        case ScriptEvent::BackUp:
+          game.holdBack(false);
+          break;
+        case ScriptEvent::AUp:
+          game.releaseKey(Key::A);
+          break;
       }
     }
   }
@@ -140,8 +152,8 @@ int runHeadless(const Run& run) {
   session.finish(canvas, run.catalogue);
   const Wp1& s = session.game().wp1();
   std::printf("frame %lld: floor %s, deepest %s, miles %s, crystals %s\n",
-              static_cast<long long>(session.game().lastFrame()), num(s.stage).c_str(), num(s.highstage).c_str(),
-              amountText(s.money).c_str(), num(s.crystal).c_str());
+              static_cast<long long>(session.game().lastFrame()), num(s.stage).c_str(),
+              num(s.highstage).c_str(), amountText(s.money).c_str(), num(s.crystal).c_str());
   return 0;
 }
 
@@ -153,9 +165,10 @@ int runWindow(const Run& run) {
   NoAds ads;
   NoGameServices services;
   LocalSystem system;
-  Session session(o, run.assetDir, run.script,
-                  Platform{window.audio(), storage, random, ads, services, window.browser(), system, run.catalogue},
-                  system);
+  Session session(
+      o, run.assetDir, run.script,
+      Platform{window.audio(), storage, random, ads, services, window.browser(), system, run.catalogue},
+      system);
   window.run(session);
   session.finish(window.lastFrame(), run.catalogue);
   return 0;
@@ -167,7 +180,8 @@ int runGame(const Options& o) {
   try {
     const std::string assetDir = o.assetDir ? *o.assetDir : findAssetDir();
     const Catalogue catalogue = Catalogue::load(assetDir + "/catalogue.txt");
-    Run run{o, assetDir, catalogue, o.scriptFile ? parseScript(readFile(*o.scriptFile)) : std::vector<ScriptEvent>{}};
+    Run run{o, assetDir, catalogue,
+            o.scriptFile ? parseScript(readFile(*o.scriptFile)) : std::vector<ScriptEvent>{}};
     SdlLibraries libraries;
     return o.headless ? runHeadless(run) : runWindow(run);
   } catch (const UsageError&) {

@@ -20,33 +20,33 @@ namespace {
 // wp1's start-up, in its order.
 void startUpWp1(GameContext& c) {
   Wp1& s = c.wp1;
-  resetState(c);                              // 1. every field to its creation value
-  createStartCover(c);                        // 2.
-  createHero(c);                              // 3.
-  c.saveFile.load(s);                         // 4.
-  c.platform.random.reseed();                 // 5.
-  dressHero(c);                               // 6.
-  setUpSavedFloor(c);                         // 7, 8. the floor after a saved kill; the web
-  setFullHp(s);                               // 9.
-  takeOutSavedPotions(s);                     // 10.
-  setStartWalkSpeed(s);                       // 11. the hero stands until the end of start-up
+  resetState(c);               // 1. every field to its creation value
+  createStartCover(c);         // 2.
+  createHero(c);               // 3.
+  c.saveFile.load(s);          // 4.
+  c.platform.random.reseed();  // 5.
+  dressHero(c);                // 6.
+  setUpSavedFloor(c);          // 7, 8. the floor after a saved kill; the web
+  setFullHp(s);                // 9.
+  takeOutSavedPotions(s);      // 10.
+  setStartWalkSpeed(s);        // 11. the hero stands until the end of start-up
   party::setHeroSpeed(c.world, 0);
-  deriveAttack(s);                            // 12.
-  setHitPoint(c);                             // 13.
+  deriveAttack(s);  // 12.
+  setHitPoint(c);   // 13.
   startAutosave(c);
   setHpBar(s);
-  setBackdrop(c);                             // 14.
-  scheduleEndOfStartUp(c);                    // 15.
-  applySavedSilence(c);                       // 16.
-  signIn(c);                                  // 17.
+  setBackdrop(c);           // 14.
+  scheduleEndOfStartUp(c);  // 15.
+  applySavedSilence(c);     // 16.
+  signIn(c);                // 17.
 }
 
 // wp1's timer 6, 90 frames after the start.
 void endStartUp(GameContext& c) {
-  setUpBanner(c);                                  // 1.
-  party::setHeroSpeed(c.world, c.wp1.speedvar);    // 2. the hero starts walking
-  c.platform.audio.loop(sounds::kBacksound);       // 4. (3, the pets' followers, comes with the pets)
-  setUpInterstitial(c);                            // 5.
+  setUpBanner(c);                                // 1.
+  party::setHeroSpeed(c.world, c.wp1.speedvar);  // 2. the hero starts walking
+  c.platform.audio.loop(sounds::kBacksound);     // 4. (3, the pets' followers, comes with the pets)
+  setUpInterstitial(c);                          // 5.
 }
 
 void drawWp1(GameContext& c, Canvas& canvas) {

@@ -32,7 +32,8 @@ void drawFight(const GameContext& context, Canvas& canvas) {
   drawHpBar(context, canvas);
   const int pose = int(wp1.hitsubimg);
   for (auto layer = std::rbegin(kHeroLayers); layer != std::rend(kHeroLayers); ++layer)
-    canvas.sprite(std::string(layer->fightPicture) + num(wp1.*layer->look), layer->posed ? pose : 0, 358, 360);
+    canvas.sprite(std::string(layer->fightPicture) + num(wp1.*layer->look), layer->posed ? pose : 0, 358,
+                  360);
 }
 
 }  // namespace

@@ -100,8 +100,7 @@ void dropLoot(GameContext& context) {
   }
   const CascadeBand& band = cascadeFor(s.stage);
   for (int tier = 1; tier <= band.highestTier; ++tier) drop(context, kinds::booty[tier]);
-  if (band.smallTier > 0 && oneIn(random, band.smallChance))
-    drop(context, kinds::smallBooty[band.smallTier]);
+  if (band.smallTier > 0 && oneIn(random, band.smallChance)) drop(context, kinds::smallBooty[band.smallTier]);
   // Crystals come from kills too, one item in a hundred, after the floor's own loot.
   if (oneIn(random, 100)) drop(context, kinds::jem_);
 }

@@ -11,8 +11,8 @@ struct Func {
   double scroll1 = 666, scroll2 = 540, scroll4 = 540, scroll5 = 540;
   double roomnumber = 1;
   double sell = 1;
-  std::array<std::string, 9> d;   // ore price labels d1 .. d8 (slot 0 unused)
-  std::array<std::string, 31> w;  // weapon names
+  std::array<std::string, 9> d;        // ore price labels d1 .. d8 (slot 0 unused)
+  std::array<std::string, 31> w;       // weapon names
   std::array<std::string, 8> h, t, p;  // armour names by grade 1..7 (slot 0 unused)
   std::array<std::string, 16> popup;   // message table
 };

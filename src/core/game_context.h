@@ -28,6 +28,8 @@ struct GameContext {
 };
 
 // Asks for a save: the file is written on the next frame, once however many ask in one frame.
-inline void requestSave(GameContext& context) { context.state->setTimer(wp1timers::kSaveWrite, 1); }
+inline void requestSave(GameContext& context) {
+  context.state->setTimer(wp1timers::kSaveWrite, 1);
+}
 
 }  // namespace delve

@@ -35,18 +35,18 @@ inline constexpr std::string_view intouch = "intouch";
 inline constexpr std::string_view outtouch = "outtouch";
 inline constexpr std::string_view damage_ = "damage_";
 inline constexpr std::string_view userdamage_ = "userdamage_";
-inline constexpr Family<8> booty = {"", "booty_1", "booty_2", "booty_3", "booty_4",
+inline constexpr Family<8> booty = {"",        "booty_1", "booty_2", "booty_3", "booty_4",
                                     "booty_5", "booty_6", "booty_7", "booty_8"};
 // Small items exist for tiers 2..8, rare items for tiers 7 and 8.
-inline constexpr Family<8> smallBooty = {"", "", "booty_2_", "booty_3_", "booty_4_",
+inline constexpr Family<8> smallBooty = {"",         "",         "booty_2_", "booty_3_", "booty_4_",
                                          "booty_5_", "booty_6_", "booty_7_", "booty_8_"};
 inline constexpr Family<8> rareBooty = {"", "", "", "", "", "", "", "booty_7__", "booty_8__"};
 inline constexpr std::string_view jem_ = "jem_";
 
 // panels
 inline constexpr Family<5> panel = {"", "scroll1_", "scroll2_", "scroll3_", "scroll4_", "scroll5_"};
-inline constexpr Family<5> panelDraw = {"", "scroll1draw", "scroll2draw", "scroll3draw", "scroll4draw",
-                                        "scroll5draw"};
+inline constexpr Family<5> panelDraw = {
+    "", "scroll1draw", "scroll2draw", "scroll3draw", "scroll4draw", "scroll5draw"};
 
 // ore market
 inline constexpr std::string_view sellcheck1 = "sellcheck1";
@@ -54,13 +54,16 @@ inline constexpr std::string_view sellcheck10 = "sellcheck10";
 inline constexpr std::string_view sellcheck100 = "sellcheck100";
 inline constexpr std::string_view sellcheck1000 = "sellcheck1000";
 inline constexpr std::string_view totalsell = "totalsell";
-inline constexpr Family<8> sell = {"", "sell1", "sell2", "sell3", "sell4", "sell5", "sell6", "sell7", "sell8"};
-inline constexpr Family<8> lock = {"", "lock1", "lock2", "lock3", "lock4", "lock5", "lock6", "lock7", "lock8"};
+inline constexpr Family<8> sell = {"",      "sell1", "sell2", "sell3", "sell4",
+                                   "sell5", "sell6", "sell7", "sell8"};
+inline constexpr Family<8> lock = {"",      "lock1", "lock2", "lock3", "lock4",
+                                   "lock5", "lock6", "lock7", "lock8"};
 
 // popups: the confirm button of confirmation K is accept[K] (5 has none)
 inline constexpr std::string_view qpopup = "qpopup";
 inline constexpr std::string_view normalaccept = "normalaccept";
-inline constexpr Family<7> accept = {"", "accept1", "accept2", "accept3", "accept4", "", "accept6", "accept7"};
+inline constexpr Family<7> accept = {"",        "accept1", "accept2", "accept3",
+                                     "accept4", "",        "accept6", "accept7"};
 inline constexpr std::string_view cancelb = "cancelb";
 
 // One row of the list: a kind or a family of kinds, and what it is.

@@ -8,9 +8,9 @@
 namespace delve {
 
 struct PotionRow {
-  int stat;       // the stat it raises
-  double bonus;   // added while the potion is in force
-  double barX;    // the HUD bar's left edge (its top is kPotionBarY)
+  int stat;      // the stat it raises
+  double bonus;  // added while the potion is in force
+  double barX;   // the HUD bar's left edge (its top is kPotionBarY)
   std::string_view barPicture;
 };
 

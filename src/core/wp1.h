@@ -18,8 +18,10 @@ struct Accessory {
 };
 
 inline constexpr int kStatCount = 13;
-inline constexpr std::array<double, kStatCount> kNewGameStats = {0, 0, 0, 140, 100, 10, 0, 30, 100, 100, 0, 100, 100};
-inline constexpr std::array<double, 9> kOrePrices = {0, 2, 15, 150, 3000, 60000, 2000000, 100000000, 10000000000.0};
+inline constexpr std::array<double, kStatCount> kNewGameStats = {0,  0,   0,   140, 100, 10, 0,
+                                                                 30, 100, 100, 0,   100, 100};
+inline constexpr std::array<double, 9> kOrePrices = {0,     2,       15,        150,          3000,
+                                                     60000, 2000000, 100000000, 10000000000.0};
 
 struct Wp1 {
   // Progress and the monster on the floor

@@ -35,7 +35,8 @@ struct LineReader {
       start = at + 1;
     }
     if (out.size() != count)
-      fail(std::string(field) + " needs " + std::to_string(count) + " numbers, got '" + std::string(text) + "'");
+      fail(std::string(field) + " needs " + std::to_string(count) + " numbers, got '" + std::string(text) +
+           "'");
     return out;
   }
 };
@@ -90,7 +91,8 @@ Catalogue Catalogue::parse(std::string_view text, const std::string& source) {
   std::size_t pos = 0;
   while (pos <= text.size()) {
     std::size_t end = text.find('\n', pos);
-    std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    std::string_view line =
+        text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
     pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
     ++lineNumber;
     if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -106,18 +108,21 @@ Catalogue Catalogue::parse(std::string_view text, const std::string& source) {
       s.name = name;
       bool hasBox = false;
       applyFields(reader, words,
-                  {{"size", [&](std::string_view v) {
+                  {{"size",
+                    [&](std::string_view v) {
                       auto n = reader.toInts(v, 'x', 2, "size");
                       s.width = n[0];
                       s.height = n[1];
                     }},
                    {"frames", [&](std::string_view v) { s.frames = reader.toInt(v, "frames"); }},
-                   {"origin", [&](std::string_view v) {
+                   {"origin",
+                    [&](std::string_view v) {
                       auto n = reader.toInts(v, ',', 2, "origin");
                       s.originX = n[0];
                       s.originY = n[1];
                     }},
-                   {"box", [&](std::string_view v) {
+                   {"box",
+                    [&](std::string_view v) {
                       auto n = reader.toInts(v, ',', 4, "box");
                       s.boxX = n[0], s.boxY = n[1], s.boxW = n[2], s.boxH = n[3];
                       hasBox = true;

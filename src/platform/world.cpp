@@ -80,10 +80,18 @@ std::vector<Object*> World::objects() const {
   return out;
 }
 
-void World::press(double x, double y) { events_.push_back({Event::Press, x, y}); }
-void World::move(double x, double y) { events_.push_back({Event::Move, x, y}); }
-void World::release(double x, double y) { events_.push_back({Event::Release, x, y}); }
-void World::releaseKey(Key key) { events_.push_back({Event::KeyRelease, 0, 0, key}); }
+void World::press(double x, double y) {
+  events_.push_back({Event::Press, x, y});
+}
+void World::move(double x, double y) {
+  events_.push_back({Event::Move, x, y});
+}
+void World::release(double x, double y) {
+  events_.push_back({Event::Release, x, y});
+}
+void World::releaseKey(Key key) {
+  events_.push_back({Event::KeyRelease, 0, 0, key});
+}
 
 void World::holdKey(Key key, bool held) {
   if (held) {
@@ -201,10 +209,14 @@ namespace {
 void unitVector(double degrees, double& cx, double& sy) {
   double d = std::fmod(degrees, 360.0);
   if (d < 0) d += 360;
-  if (d == 0) cx = 1, sy = 0;
-  else if (d == 90) cx = 0, sy = 1;
-  else if (d == 180) cx = -1, sy = 0;
-  else if (d == 270) cx = 0, sy = -1;
+  if (d == 0)
+    cx = 1, sy = 0;
+  else if (d == 90)
+    cx = 0, sy = 1;
+  else if (d == 180)
+    cx = -1, sy = 0;
+  else if (d == 270)
+    cx = 0, sy = -1;
   else {
     const double r = d * M_PI / 180;
     cx = std::cos(r);

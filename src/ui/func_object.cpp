@@ -10,7 +10,8 @@ namespace delve {
 namespace {
 
 template <std::size_t N, std::size_t M>
-void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source, std::size_t first) {
+void fill(std::array<std::string, N>& target, const std::array<std::string_view, M>& source,
+          std::size_t first) {
   for (std::size_t i = 0; i < M; ++i) target[first + i] = std::string(source[i]);
 }
 
@@ -44,7 +45,8 @@ void FuncObject::onTimer(int n) {
 }
 
 void FuncObject::onKeyHeld(Key key) {
-  if (key == Key::Back && wp1().onpopup == 0) openConfirmation(screen, Confirmation::kQuit, Message::kQuitQuestion);
+  if (key == Key::Back && wp1().onpopup == 0)
+    openConfirmation(screen, Confirmation::kQuit, Message::kQuitQuestion);
 }
 
 void FuncObject::onDraw(Canvas& canvas) {

@@ -15,8 +15,9 @@ struct TabRow {
   double x;
 };
 inline constexpr TabRow kTabRows[] = {
-    {.picture = "tab_pickax", .x = 0},  {.picture = "tab_clothes", .x = 144}, {.picture = "tab_booty", .x = 288},
-    {.picture = "tab_quest", .x = 432}, {.picture = "tab_cashshop", .x = 576},
+    {.picture = "tab_pickax", .x = 0},     {.picture = "tab_clothes", .x = 144},
+    {.picture = "tab_booty", .x = 288},    {.picture = "tab_quest", .x = 432},
+    {.picture = "tab_cashshop", .x = 576},
 };
 inline constexpr double kTabBarY = 1180;
 

@@ -31,7 +31,8 @@ const PanelRow& panelRow(int number) {
   return kPanelRows[std::clamp(number, 1, kPanelCount) - 1];
 }
 
-Panel::Panel(Screen& s, const PanelRow& r) : GameObject(s.context, kinds::panel[r.number]), screen(s), row(r) {}
+Panel::Panel(Screen& s, const PanelRow& r)
+    : GameObject(s.context, kinds::panel[r.number]), screen(s), row(r) {}
 
 void Panel::onCreate() {
   depth = depths::kPanel;
@@ -136,7 +137,8 @@ void drawListBackground(GameContext&, Canvas& canvas, const Panel& panel) {
   const Rect list = panel.listRegion();
   const double end = list.y + list.h + panel.max_y;  // where the list ends when it sits at -max_y
   const double first = std::max(0.0, std::floor((list.y - panel.y) / kListStrip));
-  for (double top = panel.y + first * kListStrip; top < list.y + list.h && top < panel.y + end; top += kListStrip)
+  for (double top = panel.y + first * kListStrip; top < list.y + list.h && top < panel.y + end;
+       top += kListStrip)
     canvas.sprite("row_back", 0, 0, top);
 }
 

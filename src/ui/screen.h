@@ -37,9 +37,9 @@ struct Screen {
   ConfirmAction& confirmation(Confirmation k) { return confirmations[static_cast<int>(k)]; }
 
   GameContext& context;
-  std::array<PanelContent, 6> panels{};                             // by panel number 1..5
-  std::array<ConfirmAction, kConfirmationSlots> confirmations{};    // by confirmation number
-  std::span<const TimerRow> funcTimers;                             // func's frame timers
+  std::array<PanelContent, 6> panels{};                           // by panel number 1..5
+  std::array<ConfirmAction, kConfirmationSlots> confirmations{};  // by confirmation number
+  std::span<const TimerRow> funcTimers;                           // func's frame timers
 };
 
 }  // namespace delve

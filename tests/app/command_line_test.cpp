@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -8,15 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <SDL.h>
-#include <SDL_image.h>
 
 namespace delve {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  Options o = parseCommandLine({"--headless", "--frames", "300", "--seed", "7", "--save-dir", "s", "--script", "in.txt",
-                                "--autoplay", "--dump", "d.json", "--screenshot", "s.png"});
+  Options o = parseCommandLine({"--headless", "--frames", "300", "--seed", "7", "--save-dir", "s", "--script",
+                                "in.txt", "--autoplay", "--dump", "d.json", "--screenshot", "s.png"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(*o.frames, 300);
   EXPECT_EQ(*o.seed, 7u);
@@ -106,7 +106,8 @@ class Program : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("delve_cli_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("delve_cli_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
@@ -114,8 +115,8 @@ class Program : public ::testing::Test {
 
   ProgramRun run(const std::string& args) {
     const std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + DELVE_EXE_PATH + " " +
-                                args + " >" + out + " 2>" + err + " </dev/null";
+    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+                                DELVE_EXE_PATH + " " + args + " >" + out + " 2>" + err + " </dev/null";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
   }
@@ -175,12 +176,14 @@ TEST_F(Program, DumpHoldsTheStateObjectsAndWhatWasDrawn) {
   EXPECT_TRUE(hasAbove);
   bool floorLabel = false;
   for (const auto& t : j["texts"]) {
-    for (const char* key : {"text", "x", "y", "font", "align", "opacity"}) EXPECT_TRUE(t.contains(key)) << key;
+    for (const char* key : {"text", "x", "y", "font", "align", "opacity"})
+      EXPECT_TRUE(t.contains(key)) << key;
     floorLabel |= t["text"] == "지하 1층" && t["x"] == 360 && t["y"] == 120 && t["font"] == "font4";
   }
   EXPECT_TRUE(floorLabel);
   ASSERT_FALSE(j["sprites"].empty());
-  for (const char* key : {"name", "frame", "x", "y", "opacity"}) EXPECT_TRUE(j["sprites"][0].contains(key)) << key;
+  for (const char* key : {"name", "frame", "x", "y", "opacity"})
+    EXPECT_TRUE(j["sprites"][0].contains(key)) << key;
 }
 
 TEST_F(Program, HeadlessScreenshotIsTheWholeCanvas) {
@@ -194,11 +197,14 @@ TEST_F(Program, HeadlessScreenshotIsTheWholeCanvas) {
 }
 
 TEST_F(Program, ScriptedRunIsRepeatableWithASeed) {
-  std::ofstream(path("in.txt")) << "200 press 300 260\n201 release 300 260\n250 press 216 1230\n251 release 216 1230\n";
+  std::ofstream(path("in.txt"))
+      << "200 press 300 260\n201 release 300 260\n250 press 216 1230\n251 release 216 1230\n";
   const std::string args = "--headless --frames 400 --seed 11 --script " + path("in.txt");
   ASSERT_EQ(run(args + " --save-dir " + path("a") + " --dump " + path("a.json")).exitCode, 0);
   ASSERT_EQ(run(args + " --save-dir " + path("b") + " --dump " + path("b.json")).exitCode, 0);
-  ASSERT_EQ(run("--headless --frames 400 --seed 11 --save-dir " + path("c") + " --dump " + path("c.json")).exitCode, 0);
+  ASSERT_EQ(
+      run("--headless --frames 400 --seed 11 --save-dir " + path("c") + " --dump " + path("c.json")).exitCode,
+      0);
   const auto state = [&](const char* file) {
     const auto dump = nlohmann::json::parse(slurp(path(file)));
     return std::make_pair(dump["wp1"], dump["func"]);

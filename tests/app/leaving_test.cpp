@@ -13,7 +13,8 @@ namespace {
 // True once the process has a font file open.
 bool holdsOpenFont(pid_t process) {
   std::error_code error;
-  for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+  for (const auto& fd :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
     const auto target = std::filesystem::read_symlink(fd.path(), error);
     if (!error && target.extension() == ".ttf") return true;
   }

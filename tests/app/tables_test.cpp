@@ -18,9 +18,13 @@
 namespace delve::testing {
 namespace {
 
-const Catalogue& catalogue() { return shippedCatalogue(); }
+const Catalogue& catalogue() {
+  return shippedCatalogue();
+}
 
-bool pictured(std::string_view name) { return catalogue().sprite(name) != nullptr; }
+bool pictured(std::string_view name) {
+  return catalogue().sprite(name) != nullptr;
+}
 
 TEST(Tables, KindsAreListedOnce) {
   std::set<std::string_view> seen;
@@ -45,13 +49,15 @@ TEST(Tables, EveryRowThatDrawsAPictureFindsIt) {
   for (const HeroLayerRow& row : kHeroLayers)
     for (int grade = 1; grade <= 7; ++grade) {
       EXPECT_TRUE(pictured(std::string(row.walkPicture) + std::to_string(grade))) << row.kind << " " << grade;
-      EXPECT_TRUE(pictured(std::string(row.fightPicture) + std::to_string(grade))) << row.kind << " " << grade;
+      EXPECT_TRUE(pictured(std::string(row.fightPicture) + std::to_string(grade)))
+          << row.kind << " " << grade;
     }
   for (int k = 1; k <= kPotionCount; ++k) EXPECT_TRUE(pictured(kPotions[k].barPicture)) << "potion " << k;
   for (const LootRow& row : kLootRows) EXPECT_TRUE(pictured(row.kind)) << row.kind;
   for (const OreRow& row : kOreRows) EXPECT_TRUE(pictured("ore_" + std::to_string(row.tier))) << row.tier;
   for (const FixedRowButton& b : kFixedRow) EXPECT_TRUE(pictured(b.picture)) << b.kind;
-  for (const char* picture : {"qpopup_", "okbtn", "yesbtn", "nobtn", "panel_back", "row_back", "fixedrow_back"})
+  for (const char* picture :
+       {"qpopup_", "okbtn", "yesbtn", "nobtn", "panel_back", "row_back", "fixedrow_back"})
     EXPECT_TRUE(pictured(picture)) << picture;
 }
 
@@ -61,8 +67,9 @@ TEST(Tables, EveryConfirmationHasItsButton) {
   TestGame game;
   std::set<std::string_view> listed;
   kinds::forEachKind([&](std::string_view kind) { listed.insert(kind); });
-  for (Confirmation k : {Confirmation::kRingReroll, Confirmation::kEarringReroll, Confirmation::kShoulderReroll,
-                         Confirmation::kPendantReroll, Confirmation::kRebirth, Confirmation::kQuit}) {
+  for (Confirmation k :
+       {Confirmation::kRingReroll, Confirmation::kEarringReroll, Confirmation::kShoulderReroll,
+        Confirmation::kPendantReroll, Confirmation::kRebirth, Confirmation::kQuit}) {
     const std::string_view kind = kinds::accept[static_cast<int>(k)];
     EXPECT_TRUE(listed.count(kind)) << static_cast<int>(k);
   }

@@ -15,7 +15,9 @@ namespace {
 using testing::TestGame;
 
 constexpr double kTabY = 1230;
-double tabX(int tab) { return 72 + 144 * (tab - 1); }
+double tabX(int tab) {
+  return 72 + 144 * (tab - 1);
+}
 
 // Plays 24,000 frames with the autoplayer while a player also visits every tab and the quit
 // confirmation: every picture and font drawn is catalogued, every object's kind is listed.
@@ -42,14 +44,15 @@ TEST(WholeGame, EverythingATourCreatesAndDrawsIsKnown) {
     for (Object* o : t.world().objects()) {
       seenKinds.insert(o->kind());
       if (!listed.count(o->kind())) unknownKinds.insert(o->kind());
-      if (!o->sprite.empty() && !testing::shippedCatalogue().sprite(o->sprite)) missingSprites.insert(o->sprite);
+      if (!o->sprite.empty() && !testing::shippedCatalogue().sprite(o->sprite))
+        missingSprites.insert(o->sprite);
     }
   }
   EXPECT_EQ(missingSprites, std::set<std::string>{});
   EXPECT_EQ(missingFonts, std::set<std::string>{});
   EXPECT_EQ(unknownKinds, std::set<std::string>{});
-  for (const char* visited : {"scroll2_", "scroll3_", "scroll4_", "scroll5_", "accept7", "damage_", "userdamage_",
-                              "booty_1", "intouch", "sell8"})
+  for (const char* visited : {"scroll2_", "scroll3_", "scroll4_", "scroll5_", "accept7", "damage_",
+                              "userdamage_", "booty_1", "intouch", "sell8"})
     EXPECT_TRUE(seenKinds.count(visited)) << visited;
   EXPECT_FALSE(t.system().quitRequested());
   EXPECT_GT(t.wp1().stage, 10);
@@ -64,10 +67,14 @@ TEST(WholeGame, InterfaceIsShutWhileTheStartUpCoverIsUp) {
     std::function<bool(TestGame&)> happened;
   } cases[] = {
       {"tab 2 opens panel 2", [](TestGame& t) { t.tap(tabX(2), kTabY); },
-       [](TestGame& t) { t.frame(); return t.world().count("scroll2_") == 1; }},
+       [](TestGame& t) {
+         t.frame();
+         return t.world().count("scroll2_") == 1;
+       }},
       {"sell button of row 1 sells", [](TestGame& t) { t.tap(633, t.world().find("scroll1_")->y + 22 + 50); },
        [](TestGame& t) { return t.wp1().money == 2; }},
-      {"sell-all sells", [](TestGame& t) { t.tap(611, 599); }, [](TestGame& t) { return t.wp1().money == 10; }},
+      {"sell-all sells", [](TestGame& t) { t.tap(611, 599); },
+       [](TestGame& t) { return t.wp1().money == 10; }},
       {"back key asks to quit",
        [](TestGame& t) {
          t.game().holdBack(true);

@@ -15,8 +15,8 @@
 #include <thread>
 
 #include "core/save_file.h"
-#include "support/temp_folder.h"
 #include "platform/local/folder_storage.h"
+#include "support/temp_folder.h"
 
 namespace delve {
 namespace {

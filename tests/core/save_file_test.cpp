@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "core/scramble.h"
-#include "platform/local/folder_storage.h"
 #include "platform/headless/memory_storage.h"
+#include "platform/local/folder_storage.h"
+#include "support/temp_folder.h"
 
 namespace delve {
 namespace {

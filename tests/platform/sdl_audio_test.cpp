@@ -46,7 +46,8 @@ std::vector<char> mixedOutput(const std::function<void(SdlAudio&)>& play) {
   const auto wanted = 2 * std::filesystem::file_size(std::string(DELVE_ASSET_DIR) + "/cash1.wav") + 64 * 1024;
   std::vector<char> bytes;
   {
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file), delay("SDL_DISKAUDIODELAY", "0");
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file),
+        delay("SDL_DISKAUDIODELAY", "0");
     {
       SdlAudio audio(testing::shippedCatalogue(), DELVE_ASSET_DIR);
       EXPECT_TRUE(audio.open());
@@ -54,7 +55,8 @@ std::vector<char> mixedOutput(const std::function<void(SdlAudio&)>& play) {
       // Silence runs into the file from the moment the device opens; count from the sound's start.
       const auto start = std::filesystem::file_size(file, error);
       play(audio);
-      for (int waited = 0; waited < 5000 && std::filesystem::file_size(file, error) < start + wanted; ++waited)
+      for (int waited = 0; waited < 5000 && std::filesystem::file_size(file, error) < start + wanted;
+           ++waited)
         SDL_Delay(1);
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

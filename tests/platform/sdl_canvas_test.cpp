@@ -52,7 +52,8 @@ TEST_F(SdlCanvasTest, TextIsDrawnAndItsCacheStaysBounded) {
   for (int y = 10; y < 40; ++y)
     for (int x = 10; x < 100; ++x) lit += pixel(x, y).r > 200;
   EXPECT_GT(lit, 20);  // Hangul glyphs rendered
-  for (int i = 0; i < 700; ++i) canvas.text("font0", std::to_string(i), 0, 0, Align::Left, colors::kWhite, 1, 0);
+  for (int i = 0; i < 700; ++i)
+    canvas.text("font0", std::to_string(i), 0, 0, Align::Left, colors::kWhite, 1, 0);
   EXPECT_EQ(canvas.cachedTexts(), SdlCanvas::kTextCacheSize);
   const std::size_t rendered = canvas.renderedTexts();
   canvas.text("font0", "699", 0, 0, Align::Left, colors::kWhite, 1, 0);

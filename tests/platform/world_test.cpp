@@ -22,7 +22,8 @@ Catalogue testCatalogue() {
 // An object whose handlers append to a shared log and can run a test's own code.
 class Probe : public Object {
  public:
-  Probe(std::vector<std::string>& sink, std::string label) : Object(label), log(sink), name(std::move(label)) {}
+  Probe(std::vector<std::string>& sink, std::string label)
+      : Object(label), log(sink), name(std::move(label)) {}
   void onTimer(int n) override {
     log.push_back(name + ".timer" + std::to_string(n) + "@" + std::to_string(world().frame()));
     if (timerHook) timerHook(n);
@@ -156,9 +157,9 @@ TEST_F(WorldTest, PressGoesToFixedControlsFirstReleaseBottomMostFirst) {
   std::vector<std::string> input;
   for (const auto& l : log)
     if (l.find("press") != std::string::npos || l.find("release") != std::string::npos) input.push_back(l);
-  EXPECT_EQ(input, (std::vector<std::string>{"global.press", "fixed.press", "panel.press", "popupButton.press",
-                                             "panel.release", "fixed.release", "popupButton.release",
-                                             "global.release"}));
+  EXPECT_EQ(input, (std::vector<std::string>{"global.press", "fixed.press", "panel.press",
+                                             "popupButton.press", "panel.release", "fixed.release",
+                                             "popupButton.release", "global.release"}));
 }
 
 TEST_F(WorldTest, ReceiversAreTakenWhenTheEventStarts) {

@@ -1,10 +1,11 @@
+#include "ui/hud.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/number_text.h"
 #include "support/test_game.h"
-#include "ui/hud.h"
 
 namespace delve::testing {
 namespace {

@@ -65,7 +65,8 @@ TEST(PanelTables, EveryMarketRowCanBeScrolledFullyIntoView) {
     // The positions at which the row's buttons show whole must meet the panel's range.
     const double highest = panel.listTop - row.buttons, lowest = listBottom - buttonHeight - row.buttons;
     EXPECT_TRUE(highest <= panel.min_y && lowest >= -panel.max_y && highest <= lowest) << "row " << row.tier;
-    EXPECT_TRUE(row.buttons < row.stockLine && row.stockLine < row.priceLine && row.priceLine < row.classLine);
+    EXPECT_TRUE(row.buttons < row.stockLine && row.stockLine < row.priceLine &&
+                row.priceLine < row.classLine);
   }
   for (const FixedRowButton& b : kFixedRow) {
     const SpriteInfo* info = catalogue.sprite(b.picture);

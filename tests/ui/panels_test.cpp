@@ -257,7 +257,8 @@ class ClipCanvas : public Canvas {
   void sprite(std::string_view name, int, double x, double y, double, double, SpritePart) override {
     drawn.push_back({std::string(name), x, y, clip_});
   }
-  void text(std::string_view, std::string_view text, double x, double y, Align, Color, double, double) override {
+  void text(std::string_view, std::string_view text, double x, double y, Align, Color, double,
+            double) override {
     drawn.push_back({std::string(text), x, y, clip_});
   }
   void rect(const Rect&, Color, double) override {}

@@ -17,7 +17,9 @@ class FakeAds : public Ads {
     calls.push_back("addBanner " + adUnit + " " + std::to_string(sizeCode));
   }
   int bannerWidth() override { return bannerWidthValue; }
-  void moveBanner(int x, int y) override { calls.push_back("moveBanner " + std::to_string(x) + " " + std::to_string(y)); }
+  void moveBanner(int x, int y) override {
+    calls.push_back("moveBanner " + std::to_string(x) + " " + std::to_string(y));
+  }
   void loadInterstitial() override { calls.push_back("loadInterstitial"); }
   std::string interstitialStatus() override { return ready ? "Ready" : "Not ready"; }
   void showInterstitial() override {
@@ -40,7 +42,9 @@ class FakeGameServices : public GameServices {
  public:
   bool signedIn() override { return signedInValue; }
   void startSignIn() override { ++signInStarts; }
-  void postScore(const std::string& leaderboard, double score) override { posts.emplace_back(leaderboard, score); }
+  void postScore(const std::string& leaderboard, double score) override {
+    posts.emplace_back(leaderboard, score);
+  }
   void showLeaderboards() override { ++leaderboardShows; }
 
   bool signedInValue = false;

@@ -14,7 +14,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 std::uint64_t entropy() {
   std::random_device device;
@@ -34,7 +36,9 @@ void SeededRandom::seedEngine(std::uint64_t seed) {
   for (auto& word : state_) word = splitmix(seed);
 }
 
-void SeededRandom::reseed() { seedEngine(stream_ ? splitmix(*stream_) : entropy()); }
+void SeededRandom::reseed() {
+  seedEngine(stream_ ? splitmix(*stream_) : entropy());
+}
 
 std::uint64_t SeededRandom::next() {
   const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;

@@ -4,9 +4,13 @@
 
 namespace delve {
 
-FramePacer::FramePacer(int framesPerSecond) : period_(SDL_GetPerformanceFrequency() / framesPerSecond) { restart(); }
+FramePacer::FramePacer(int framesPerSecond) : period_(SDL_GetPerformanceFrequency() / framesPerSecond) {
+  restart();
+}
 
-void FramePacer::restart() { deadline_ = SDL_GetPerformanceCounter() + period_; }
+void FramePacer::restart() {
+  deadline_ = SDL_GetPerformanceCounter() + period_;
+}
 
 void FramePacer::waitForNextFrame() {
   const std::uint64_t frequency = SDL_GetPerformanceFrequency();

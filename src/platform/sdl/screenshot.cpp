@@ -7,9 +7,10 @@
 
 namespace delve {
 
-std::string writeScreenshot(const RecordingCanvas& frame, const Catalogue& catalogue, const std::string& assetDir,
-                            const std::string& file) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+std::string writeScreenshot(const RecordingCanvas& frame, const Catalogue& catalogue,
+                            const std::string& assetDir, const std::string& file) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return std::string("cannot make a picture: ") + SDL_GetError();
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {

@@ -12,7 +12,7 @@ inline constexpr int kCanvasWidth = 720;
 inline constexpr int kCanvasHeight = 1280;
 
 // Returns an error message, or the empty text on success.
-std::string writeScreenshot(const RecordingCanvas& frame, const Catalogue& catalogue, const std::string& assetDir,
-                            const std::string& file);
+std::string writeScreenshot(const RecordingCanvas& frame, const Catalogue& catalogue,
+                            const std::string& assetDir, const std::string& file);
 
 }  // namespace delve

@@ -37,8 +37,12 @@ void SdlAudio::start(int sound, int loops) {
   if (channel >= 0) channels_[sound] = channel;
 }
 
-void SdlAudio::play(int sound) { start(sound, 0); }
-void SdlAudio::loop(int sound) { start(sound, -1); }
+void SdlAudio::play(int sound) {
+  start(sound, 0);
+}
+void SdlAudio::loop(int sound) {
+  start(sound, -1);
+}
 
 void SdlAudio::stop(int sound) {
   if (!open_) return;

@@ -55,8 +55,8 @@ SDL_Texture* SdlCanvas::spriteTexture(const std::string& name) {
   return texture;
 }
 
-void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y, double rotation, double opacity,
-                       SpritePart part) {
+void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y, double rotation,
+                       double opacity, SpritePart part) {
   const std::string name(nameView);
   const SpriteInfo* info = catalogue_.sprite(name);
   SDL_Texture* texture = info ? spriteTexture(name) : nullptr;
@@ -97,7 +97,8 @@ TTF_Font* SdlCanvas::font(const std::string& name, int outline) {
   return f;
 }
 
-const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName, const std::string& text, Color color) {
+const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName, const std::string& text,
+                                                     Color color) {
   const std::uint32_t rgb = (color.r << 16) | (color.g << 8) | color.b;
   TextKey key{fontName, text, rgb};
   if (auto it = textCache_.find(key); it != textCache_.end()) {
@@ -168,7 +169,8 @@ void SdlCanvas::clip(std::optional<Rect> region) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect r{int(std::floor(region->x)), int(std::floor(region->y)), int(std::ceil(region->w)), int(std::ceil(region->h))};
+  SDL_Rect r{int(std::floor(region->x)), int(std::floor(region->y)), int(std::ceil(region->w)),
+             int(std::ceil(region->h))};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 

@@ -54,8 +54,12 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(window_);
 }
 
-Audio& SdlWindow::audio() { return *audio_; }
-Browser& SdlWindow::browser() { return *browser_; }
+Audio& SdlWindow::audio() {
+  return *audio_;
+}
+Browser& SdlWindow::browser() {
+  return *browser_;
+}
 
 void SdlWindow::run(ShellClient& client) {
   FramePacer pacer(30);
@@ -79,7 +83,8 @@ void SdlWindow::run(ShellClient& client) {
           pacer.restart();
           break;
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) paused = true;
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+            paused = true;
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
               e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
             if (paused) pacer.restart();
