@@ -1,37 +1,110 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "app/game.h"
+#include "core/kinds.h"
 
 namespace delve {
 namespace {
+
 // A spot of the battle area away from the menu and save buttons.
 constexpr double kTapX = 300, kTapY = 260;
 // About four taps a second.
 constexpr int kTapPeriod = 8;
-// The middle of the market's sell-all button, pressed about every 20 seconds.
-constexpr double kSellAllX = 611, kSellAllY = 599;
+// About every 20 seconds the ore goes to the market.
 constexpr int kSellPeriod = 600;
+
+// While the menu board or a popup is up nothing beneath it can be pressed.
+bool screenOpen(Game& game) {
+  return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
+}
+
+bool sellOre(Autoplayer& player, Game& game) {
+  if (player.frames() % kSellPeriod != 0 || game.func().roomnumber != 1 || !screenOpen(game)) return false;
+  return player.tapControl(game, kinds::totalsell);
+}
+
+bool tapTheMonster(Autoplayer& player, Game& game) {
+  if (player.frames() % kTapPeriod != 0 || game.wp1().movement != 0 || !screenOpen(game)) return false;
+  player.tap(kTapX, kTapY);
+  return true;
+}
+
+// clang-format off
+constexpr Errand kErrands[] = {
+    {.name = "sell ore", .priority = 20, .act = sellOre},
+    {.name = "tap the monster", .priority = 10, .act = tapTheMonster},
+};
+// clang-format on
+
+// The errands, the highest priority first.
+const std::vector<const Errand*>& errandsByPriority() {
+  static const std::vector<const Errand*> ordered = [] {
+    std::vector<const Errand*> out;
+    for (const Errand& e : kErrands) out.push_back(&e);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Errand* a, const Errand* b) { return a->priority > b->priority; });
+    return out;
+  }();
+  return ordered;
+}
+
 }  // namespace
+
+Autoplayer::Autoplayer() = default;
 
 void Autoplayer::beforeFrame(Game& game) {
   ++frames_;
-  const Wp1& wp1 = game.wp1();
-  if (lift_) {
-    game.release(lift_->x, lift_->y);
-    lift_.reset();
-    return;
+  if (gesture_.empty()) {
+    for (const Errand* errand : errandsByPriority())
+      if (errand->act(*this, game)) break;
   }
-  auto touch = [&](double x, double y) {
-    game.press(x, y);
-    lift_ = Touch{x, y};
-  };
-  // The menu board would lie over the button.
-  const bool marketOpen = game.func().roomnumber == 1 && wp1.onpopup == 0 && wp1.menuup == 0;
-  const bool fighting = wp1.movement == 0 && wp1.onpopup == 0 && wp1.menuup == 0;
-  if (marketOpen && frames_ % kSellPeriod == 0)
-    touch(kSellAllX, kSellAllY);
-  else if (fighting && frames_ % kTapPeriod == 0)
-    touch(kTapX, kTapY);
+  // Every step that is due now goes in, in order.
+  while (!gesture_.empty() && waited_ >= gesture_.front().wait) {
+    const FingerStep step = gesture_.front();
+    gesture_.pop_front();
+    waited_ = 0;
+    switch (step.type) {
+      case FingerStep::Press:
+        game.press(step.x, step.y);
+        break;
+      case FingerStep::Move:
+        game.drag(step.x, step.y);
+        break;
+      case FingerStep::Release:
+        game.release(step.x, step.y);
+        break;
+    }
+  }
+  ++waited_;
+}
+
+void Autoplayer::tap(double x, double y) {
+  gesture_.push_back({FingerStep::Press, x, y, 0});
+  gesture_.push_back({FingerStep::Release, x, y, 1});
+}
+
+void Autoplayer::drag(double x0, double y0, double x1, double y1, int steps) {
+  gesture_.push_back({FingerStep::Press, x0, y0, 0});
+  for (int i = 1; i <= steps; ++i)
+    gesture_.push_back({FingerStep::Move, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, 1});
+  gesture_.push_back({FingerStep::Release, x1, y1, 2});
+}
+
+std::optional<Rect> Autoplayer::controlArea(Game& game, std::string_view kind) {
+  for (Object* o : game.world().all(kind))
+    if (auto area = o->hitArea(); area && area->w > 0 && area->h > 0) return area;
+  return std::nullopt;
+}
+
+bool Autoplayer::tapControl(Game& game, std::string_view kind) {
+  const std::optional<Rect> area = controlArea(game, kind);
+  if (!area) return false;
+  tap(area->x + area->w / 2, area->y + area->h / 2);
+  return true;
 }
 
 }  // namespace delve

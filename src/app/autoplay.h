@@ -1,26 +1,60 @@
-// A simple player for headless runs: taps the battle area during fights at a human pace, and now and
-// then sells all its ore with the market's sell-all button.
-// It plays only through the real input path (press and release at screen positions).
+// The player robot of headless runs: it looks at the screen as a player does (what is shown, where
+// the live controls stand) and acts only with a finger, through the real input path: presses,
+// moves and releases at screen positions. What it wants comes from a table of errands, each a small
+// goal with a priority; a finger gesture, once begun, is played to its end before anything else.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <string_view>
 
+#include "platform/canvas.h"
 #include "platform/object.h"
 
 namespace delve {
 
 class Game;
 
+// One step of a finger: where it goes and what it does there, in the frame it is due.
+struct FingerStep {
+  enum Type { Press, Move, Release } type;
+  double x = 0, y = 0;
+  int wait = 0;  // frames after the previous step
+};
+
+class Autoplayer;
+
+// A goal of the player. `act` looks at the game and, when the errand wants something now, plans
+// the gestures of its next step and returns true; the player then plays them.
+struct Errand {
+  std::string_view name;
+  int priority;  // the higher first
+  bool (*act)(Autoplayer& player, Game& game);
+};
+
 class Autoplayer {
  public:
-  // Called before each frame; queues this frame's touches.
+  Autoplayer();
+  // Called before each frame; gives the game this frame's touches.
   void beforeFrame(Game& game);
+
+  // How many frames the player has seen: errands keep their own pace with it.
+  std::int64_t frames() const { return frames_; }
+
+  // Gestures an errand plans: a still tap (press, then release on the next frame), and a drag from
+  // one point to another in even steps, resting before it lifts so that nothing flings.
+  void tap(double x, double y);
+  void drag(double x0, double y0, double x1, double y1, int steps);
+  // The middle of the visible part of a live control of this kind, if one stands on the screen.
+  static std::optional<Rect> controlArea(Game& game, std::string_view kind);
+  // Taps a live control where it shows; false when none shows.
+  bool tapControl(Game& game, std::string_view kind);
 
  private:
   std::int64_t frames_ = 0;
-  // Where the finger that is down lifts on the next frame.
-  std::optional<Touch> lift_;
+  std::deque<FingerStep> gesture_;
+  int waited_ = 0;
 };
 
 }  // namespace delve
