@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
-#include <string>
+#include <filesystem>
 
 namespace delve {
 namespace {
@@ -37,13 +38,59 @@ bool openGlIsSoftware() {
   return software;
 }
 
+// A graphics driver shows as a device node: /dev/dri for Mesa's and most others, /dev/nvidia* for
+// NVIDIA's own. Without one, OpenGL can only be Mesa's software rasteriser.
+bool graphicsDeviceExists() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+bool isSoftwareVideoDriver(const std::string& driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
 }  // namespace
 
+RendererChoice chooseRenderer(const RendererFacts& facts) {
+  if (facts.rendererNamed) return RendererChoice::Named;
+  if (isSoftwareVideoDriver(facts.videoDriver)) return RendererChoice::Software;
+  if (!facts.openGlByDefault) return RendererChoice::Accelerated;
+  if (facts.softwareOpenGl || !facts.graphicsDevice) return RendererChoice::Software;
+  return RendererChoice::AskOpenGl;
+}
+
+RendererFacts rendererFacts() {
+  RendererFacts facts;
+  facts.rendererNamed = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (const char* driver = SDL_GetCurrentVideoDriver()) facts.videoDriver = driver;
+  const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  facts.softwareOpenGl = forced && *forced && std::strcmp(forced, "0") != 0;
+#ifdef __linux__
+  facts.graphicsDevice = graphicsDeviceExists();
+  // SDL's renderers on Linux desktops start with OpenGL; elsewhere with Direct3D, Metal or GLES.
+  facts.openGlByDefault =
+      facts.videoDriver == "x11" || facts.videoDriver == "wayland" || facts.videoDriver == "KMSDRM";
+#endif
+  return facts;
+}
+
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;  // asked for by name
-  } else if (!openGlIsSoftware()) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
+  switch (chooseRenderer(rendererFacts())) {
+    case RendererChoice::Named:
+      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
+      break;
+    case RendererChoice::AskOpenGl:
+      if (openGlIsSoftware()) break;
+      [[fallthrough]];
+    case RendererChoice::Accelerated:
+      if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
+      break;
+    case RendererChoice::Software:
+      break;
   }
   // Present the software renderer's pixels straight to the window, not through OpenGL again.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
