@@ -85,5 +85,22 @@ TEST(SdlAudio, PlaysBySoundNumberAndSilencesByVolume) {
   EXPECT_EQ(loudBytes(none), 0);
 }
 
+// The looping tune streams through the mixer's music channel: it is heard without being decoded into
+// memory, and a volume set before it starts (the sound switch at start-up) holds for it.
+TEST(SdlAudio, StreamsTheLoopingTuneAtItsVolume) {
+  std::size_t decoded = 1;
+  auto heard = mixedOutput([&](SdlAudio& a) {
+    a.loop(sounds::kBacksound);
+    decoded = a.decodedSounds();
+  });
+  EXPECT_GT(loudBytes(heard), 1000);
+  EXPECT_EQ(decoded, 0u);
+  auto muted = mixedOutput([](SdlAudio& a) {
+    a.setVolume(sounds::kBacksound, 0);
+    a.loop(sounds::kBacksound);
+  });
+  EXPECT_EQ(loudBytes(muted), 0);
+}
+
 }  // namespace
 }  // namespace delve

@@ -3,57 +3,91 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace delve {
 
-SdlAudio::SdlAudio(const Catalogue& catalogue, const std::string& assetDir) {
+SdlAudio::SdlAudio(const Catalogue& catalogue, const std::string& assetDir)
+    : catalogue_(catalogue), assetDir_(assetDir) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     std::fprintf(stderr, "delve: no sound device (%s); playing silent\n", SDL_GetError());
     return;
   }
   open_ = true;
   Mix_AllocateChannels(16);
-  for (const SoundInfo& s : catalogue.sounds()) {
-    Mix_Chunk* chunk = Mix_LoadWAV((assetDir + "/" + s.file).c_str());
-    if (!chunk) std::fprintf(stderr, "delve: missing sound '%s'\n", s.file.c_str());
-    chunks_[s.number] = chunk;
-  }
 }
 
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [number, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  for (auto& [number, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
   Mix_CloseAudio();
 }
 
-void SdlAudio::start(int sound, int loops) {
-  if (!open_) return;
-  auto it = chunks_.find(sound);
-  if (it == chunks_.end() || !it->second) return;
-  int channel = Mix_PlayChannel(-1, it->second, loops);
-  if (channel >= 0) channels_[sound] = channel;
+std::string SdlAudio::file(int sound) const {
+  const SoundInfo* info = catalogue_.soundByNumber(sound);
+  return info ? assetDir_ + "/" + info->file : std::string();
+}
+
+int SdlAudio::mixerVolume(int sound) const {
+  auto it = volumes_.find(sound);
+  return int(std::clamp(it == volumes_.end() ? 1.0 : it->second, 0.0, 1.0) * MIX_MAX_VOLUME);
+}
+
+Mix_Chunk* SdlAudio::chunk(int sound) {
+  if (auto it = chunks_.find(sound); it != chunks_.end()) return it->second;
+  const std::string path = file(sound);
+  if (path.empty()) return nullptr;  // no such sound
+  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  if (!c) std::fprintf(stderr, "delve: missing sound '%s'\n", path.c_str());
+  if (c) Mix_VolumeChunk(c, mixerVolume(sound));
+  chunks_[sound] = c;
+  return c;
 }
 
 void SdlAudio::play(int sound) {
-  start(sound, 0);
+  if (!open_) return;
+  Mix_Chunk* c = chunk(sound);
+  if (!c) return;
+  int channel = Mix_PlayChannel(-1, c, 0);
+  if (channel >= 0) channels_[sound] = channel;
 }
+
 void SdlAudio::loop(int sound) {
-  start(sound, -1);
+  if (!open_) return;
+  if (musicSound_ != sound) {
+    const std::string path = file(sound);
+    if (path.empty()) return;
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(path.c_str());
+    musicSound_ = sound;
+    if (!music_) std::fprintf(stderr, "delve: missing sound '%s'\n", path.c_str());
+  }
+  if (!music_) return;
+  Mix_VolumeMusic(mixerVolume(sound));
+  Mix_PlayMusic(music_, -1);
 }
 
 void SdlAudio::stop(int sound) {
   if (!open_) return;
+  if (sound == musicSound_) Mix_HaltMusic();
   auto it = channels_.find(sound);
-  if (it != channels_.end() && Mix_GetChunk(it->second) == chunks_[sound]) Mix_HaltChannel(it->second);
+  auto c = chunks_.find(sound);
+  if (it != channels_.end() && c != chunks_.end() && Mix_GetChunk(it->second) == c->second)
+    Mix_HaltChannel(it->second);
 }
 
 void SdlAudio::setVolume(int sound, double volume) {
+  volumes_[sound] = volume;
   if (!open_) return;
-  auto it = chunks_.find(sound);
-  if (it != chunks_.end() && it->second) Mix_VolumeChunk(it->second, int(volume * MIX_MAX_VOLUME));
+  if (auto c = chunks_.find(sound); c != chunks_.end() && c->second)
+    Mix_VolumeChunk(c->second, mixerVolume(sound));
+  if (sound == musicSound_) Mix_VolumeMusic(mixerVolume(sound));
 }
 
 }  // namespace delve
