@@ -33,7 +33,7 @@ class SdlCanvasTest : public ::testing::Test {
 };
 
 TEST_F(SdlCanvasTest, MissingPictureIsAMagentaBoxNotACrash) {
-  SdlCanvas canvas(renderer, catalogue, "/nonexistent");
+  SdlCanvas canvas(renderer, catalogue, "/nonexistent", SDL_PIXELFORMAT_RGBA32);
   canvas.begin();
   canvas.sprite("absent", 0, 10, 10, 0, 1, {});
   canvas.sprite("not_in_catalogue", 3, 100, 100, 45, 1, {});
@@ -45,7 +45,7 @@ TEST_F(SdlCanvasTest, MissingPictureIsAMagentaBoxNotACrash) {
 }
 
 TEST_F(SdlCanvasTest, TextIsDrawnAndItsCacheStaysBounded) {
-  SdlCanvas canvas(renderer, catalogue, "/nonexistent");
+  SdlCanvas canvas(renderer, catalogue, "/nonexistent", SDL_PIXELFORMAT_RGBA32);
   canvas.begin();
   canvas.text("font0", "지하 1층", 10, 10, Align::Left, colors::kWhite, 1, 0);
   int lit = 0;

@@ -54,6 +54,9 @@ class RecordingCanvas : public Canvas {
   const std::vector<DrawnSprite>& sprites() const { return sprites_; }
   const std::vector<DrawnText>& texts() const { return texts_; }
   const std::vector<DrawnRect>& rects() const { return rects_; }
+  // Every call in the order drawn; a Clip call's index is into clips().
+  const std::vector<Call>& calls() const { return calls_; }
+  const std::vector<std::optional<Rect>>& clips() const { return clips_; }
 
   // The first text drawn with exactly this content, or null.
   const DrawnText* findText(std::string_view text) const;

@@ -1,4 +1,5 @@
-// Turns a recorded frame into a 720 x 1280 PNG with the software renderer: no window, no display.
+// Turns a recorded frame into a 720 x 1280 PNG with the software renderer: no window, no display. The
+// pictures take the pixel format of a window on a desktop, so that the file has the window's pixels.
 #pragma once
 
 #include <string>
@@ -7,9 +8,6 @@
 #include "platform/headless/recording_canvas.h"
 
 namespace delve {
-
-inline constexpr int kCanvasWidth = 720;
-inline constexpr int kCanvasHeight = 1280;
 
 // Returns an error message, or the empty text on success.
 std::string writeScreenshot(const RecordingCanvas& frame, const Catalogue& catalogue,

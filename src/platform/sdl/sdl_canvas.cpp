@@ -10,6 +10,71 @@
 #include <filesystem>
 
 namespace delve {
+namespace {
+
+// Where a picture's frame goes: the part of the strip, the place on the target, the turning point.
+struct Placement {
+  SDL_Rect source;
+  SDL_FRect dest;
+  SDL_FPoint centre;
+};
+
+std::optional<Placement> place(const SpriteInfo& info, int frame, double x, double y,
+                               const SpritePart& part) {
+  const int frames = std::max(1, info.frames);
+  frame = ((frame % frames) + frames) % frames;
+  double w = info.width, h = info.height;
+  if (part.width) w = std::clamp(*part.width, 0.0, w);
+  if (part.height) h = std::clamp(*part.height, 0.0, h);
+  if (!(w > 0 && h > 0)) return std::nullopt;
+  return Placement{{frame * info.width, 0, int(std::ceil(w)), int(std::ceil(h))},
+                   {float(x - info.originX), float(y - info.originY), float(w), float(h)},
+                   {float(info.originX), float(info.originY)}};
+}
+
+// SDL draws a picture turned only when the angle is not a whole number of turns.
+bool turned(double rotation) {
+  const double angle = -rotation;
+  return int(angle / 360) != angle / 360;
+}
+
+// SDL's software renderer cuts float places to whole pixels towards zero; far-off values are held
+// where the cut is defined.
+double pixel(double v) {
+  return std::trunc(std::clamp(v, -1e7, 1e7));
+}
+
+Uint8 alphaOf(double opacity) {
+  return Uint8(std::clamp(opacity, 0.0, 1.0) * 255);
+}
+
+// The same layout with an alpha channel, for pictures that need one on a target without.
+Uint32 withAlpha(Uint32 format) {
+  if (SDL_ISPIXELFORMAT_ALPHA(format)) return format;
+  switch (format) {
+    case SDL_PIXELFORMAT_BGR888:
+      return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBX8888:
+      return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRX8888:
+      return SDL_PIXELFORMAT_BGRA8888;
+    default:
+      return SDL_PIXELFORMAT_ARGB8888;
+  }
+}
+
+// True when every pixel of a 32-bit surface with alpha is fully opaque.
+bool everyPixelOpaque(SDL_Surface* s) {
+  const Uint32 mask = s->format->Amask;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & mask) != mask) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string findFontFile(const std::string& file, const std::string& assetDir) {
   const std::string candidates[] = {
@@ -23,15 +88,19 @@ std::string findFontFile(const std::string& file, const std::string& assetDir) {
   return {};
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::string assetDir)
-    : renderer_(renderer), catalogue_(catalogue), assetDir_(std::move(assetDir)) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::string assetDir,
+                     std::uint32_t targetFormat)
+    : renderer_(renderer),
+      catalogue_(catalogue),
+      assetDir_(std::move(assetDir)),
+      targetFormat_(targetFormat) {
   if (!TTF_WasInit()) TTF_Init();
 }
 
 SdlCanvas::~SdlCanvas() {
-  for (auto& [name, texture] : sprites_)
-    if (texture) SDL_DestroyTexture(texture);
-  for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.first.texture);
+  for (auto& [name, p] : pictures_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture.texture);
   for (auto& [key, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
@@ -42,25 +111,130 @@ void SdlCanvas::warnOnce(const std::string& what) {
 
 void SdlCanvas::begin() {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 18, 16, 24, 255);
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlCanvas::spriteTexture(const std::string& name) {
-  auto it = sprites_.find(name);
-  if (it != sprites_.end()) return it->second;
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, (assetDir_ + "/" + name + ".png").c_str());
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  sprites_[name] = texture;
-  return texture;
+void SdlCanvas::clearArea(const Rect& pixels) {
+  SDL_Rect r{int(pixels.x), int(pixels.y), int(pixels.w), int(pixels.h)};
+  SDL_RenderSetClipRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+std::uint32_t SdlCanvas::alphaFormat() const {
+  return withAlpha(targetFormat_);
+}
+
+SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format) {
+  // One copy of the pixels at a time: a full-canvas picture is 3.7 MB.
+  if (surface->format->format != format) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) return nullptr;
+    surface = converted;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  SDL_FreeSurface(surface);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Surface* SdlCanvas::readFile(const std::string& name) {
+  SDL_Surface* s = IMG_Load((assetDir_ + "/" + name + ".png").c_str());
+  if (s && (s->format->BytesPerPixel != 4 || SDL_HasColorKey(s))) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = argb;
+  }
+  return s;
+}
+
+SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
+  Picture p;
+  if (targetFormat_ == kAsLoaded) {
+    if (SDL_Surface* loaded = IMG_Load((assetDir_ + "/" + name + ".png").c_str())) {
+      p.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
+      if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(loaded);
+    }
+  } else if (SDL_Surface* pixels = readFile(name)) {
+    p.opaque = everyPixelOpaque(pixels);
+    p.alpha = !p.opaque;
+    p.texture = texture(pixels, p.alpha ? alphaFormat() : targetFormat_);
+  }
+  return p;
+}
+
+void SdlCanvas::giveAlpha(const std::string& name, Picture& p) {
+  SDL_Surface* pixels = readFile(name);
+  SDL_Texture* t = pixels ? texture(pixels, alphaFormat()) : nullptr;
+  if (!t) return;
+  SDL_DestroyTexture(p.texture);
+  p.texture = t;
+  p.alpha = true;
+}
+
+SdlCanvas::Picture& SdlCanvas::picture(const std::string& name) {
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) it = pictures_.emplace(name, loadPicture(name)).first;
+  it->second.used = clock_;
+  return it->second;
+}
+
+bool SdlCanvas::preload(std::string_view name) {
+  const std::string key(name);
+  if (pictures_.count(key) || !catalogue_.sprite(key)) return false;
+  picture(key);
+  return true;
+}
+
+void SdlCanvas::keep(const RecordingCanvas& frame) {
+  ++clock_;
+  for (const DrawnSprite& s : frame.sprites())
+    if (auto it = pictures_.find(s.name); it != pictures_.end()) it->second.used = clock_;
+  for (const DrawnText& t : frame.texts()) {
+    const std::uint32_t rgb = (t.color.r << 16) | (t.color.g << 8) | t.color.b;
+    auto it = textCache_.find(std::make_tuple(std::string_view(t.font), std::string_view(t.text), rgb));
+    if (it != textCache_.end()) it->second.texture.used = clock_;
+  }
+}
+
+void SdlCanvas::letGoOfUnused(std::uint64_t frames) {
+  if (clock_ <= frames) return;
+  const std::uint64_t oldest = clock_ - frames;
+  for (auto it = pictures_.begin(); it != pictures_.end();)
+    if (it->second.used < oldest) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  for (auto it = textCache_.begin(); it != textCache_.end();)
+    if (it->second.texture.used < oldest)
+      dropText(it++);
+    else
+      ++it;
+}
+
+void SdlCanvas::dropText(std::map<TextKey, CachedText, std::less<>>::iterator it) {
+  SDL_DestroyTexture(it->second.texture.texture);
+  textOrder_.erase(it->second.order);
+  textCache_.erase(it);
 }
 
 void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y, double rotation,
                        double opacity, SpritePart part) {
+  if (opacity <= 0) return;
   const std::string name(nameView);
   const SpriteInfo* info = catalogue_.sprite(name);
-  SDL_Texture* texture = info ? spriteTexture(name) : nullptr;
-  if (!texture) {
+  Picture* p = info ? &picture(name) : nullptr;
+  if (!p || !p->texture) {
     // A missing picture shows as a magenta box so that it is seen, never as a crash.
     warnOnce("missing picture '" + name + "'");
     const double w = info ? info->width : 40, h = info ? info->height : 40;
@@ -68,18 +242,13 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
     rect({x - ox, y - oy, w, h}, {255, 0, 255}, opacity);
     return;
   }
-  if (opacity <= 0) return;
-  const int frames = std::max(1, info->frames);
-  frame = ((frame % frames) + frames) % frames;
-  double w = info->width, h = info->height;
-  if (part.width) w = std::clamp(*part.width, 0.0, w);
-  if (part.height) h = std::clamp(*part.height, 0.0, h);
-  if (w <= 0 || h <= 0) return;
-  SDL_Rect source{frame * info->width, 0, int(std::ceil(w)), int(std::ceil(h))};
-  SDL_FRect dest{float(x - info->originX), float(y - info->originY), float(w), float(h)};
-  SDL_FPoint centre{float(info->originX), float(info->originY)};
-  SDL_SetTextureAlphaMod(texture, Uint8(std::clamp(opacity, 0.0, 1.0) * 255));
-  SDL_RenderCopyExF(renderer_, texture, &source, &dest, -rotation, &centre, SDL_FLIP_NONE);
+  const std::optional<Placement> at = place(*info, frame, x, y, part);
+  if (!at) return;
+  const Uint8 alpha = alphaOf(opacity);
+  if (alpha < 255 && !p->alpha && targetFormat_ != kAsLoaded) giveAlpha(name, *p);
+  SDL_SetTextureBlendMode(p->texture, p->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(p->texture, alpha);
+  SDL_RenderCopyExF(renderer_, p->texture, &at->source, &at->dest, -rotation, &at->centre, SDL_FLIP_NONE);
 }
 
 TTF_Font* SdlCanvas::font(const std::string& name, int outline) {
@@ -102,8 +271,9 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
   const std::uint32_t rgb = (color.r << 16) | (color.g << 8) | color.b;
   TextKey key{fontName, text, rgb};
   if (auto it = textCache_.find(key); it != textCache_.end()) {
-    textOrder_.splice(textOrder_.begin(), textOrder_, it->second.second);
-    return &it->second.first;
+    textOrder_.splice(textOrder_.begin(), textOrder_, it->second.order);
+    it->second.texture.used = clock_;
+    return &it->second.texture;
   }
   const FontInfo* info = catalogue_.font(fontName);
   TTF_Font* fill = font(fontName, 0);
@@ -127,18 +297,18 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
       surface = back;
     }
   }
-  TextTexture entry{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-  SDL_FreeSurface(surface);
+  TextTexture entry{nullptr, surface->w, surface->h, clock_};
+  if (targetFormat_ == kAsLoaded) {
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  } else {
+    entry.texture = texture(surface, alphaFormat());
+  }
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  if (textCache_.size() >= kTextCacheSize) {
-    auto oldest = textCache_.find(textOrder_.back());
-    SDL_DestroyTexture(oldest->second.first.texture);
-    textCache_.erase(oldest);
-    textOrder_.pop_back();
-  }
+  if (textCache_.size() >= kTextCacheSize) dropText(textCache_.find(textOrder_.back()));
   textOrder_.push_front(key);
-  return &textCache_.emplace(key, std::make_pair(entry, textOrder_.begin())).first->second.first;
+  return &textCache_.emplace(key, CachedText{entry, textOrder_.begin()}).first->second.texture;
 }
 
 void SdlCanvas::text(std::string_view fontView, std::string_view textView, double x, double y, Align align,
@@ -153,15 +323,20 @@ void SdlCanvas::text(std::string_view fontView, std::string_view textView, doubl
   if (align == Align::Right) left = x - width;
   const double top = y + (t->height - height) / 2;
   SDL_FRect dest{float(std::round(left)), float(std::round(top)), float(width), float(height)};
-  SDL_SetTextureAlphaMod(t->texture, Uint8(std::clamp(opacity, 0.0, 1.0) * 255));
+  SDL_SetTextureAlphaMod(t->texture, alphaOf(opacity));
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dest);
 }
 
 void SdlCanvas::rect(const Rect& r, Color color, double opacity) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Uint8(std::clamp(opacity, 0.0, 1.0) * 255));
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alphaOf(opacity));
   SDL_FRect f{float(r.x), float(r.y), float(r.w), float(r.h)};
   SDL_RenderFillRectF(renderer_, &f);
+}
+
+Rect SdlCanvas::clipPixels(const Rect& region) {
+  return {std::floor(std::clamp(region.x, -1e7, 1e7)), std::floor(std::clamp(region.y, -1e7, 1e7)),
+          std::ceil(std::clamp(region.w, 0.0, 1e7)), std::ceil(std::clamp(region.h, 0.0, 1e7))};
 }
 
 void SdlCanvas::clip(std::optional<Rect> region) {
@@ -169,9 +344,69 @@ void SdlCanvas::clip(std::optional<Rect> region) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect r{int(std::floor(region->x)), int(std::floor(region->y)), int(std::ceil(region->w)),
-             int(std::ceil(region->h))};
+  const Rect p = clipPixels(*region);
+  SDL_Rect r{int(p.x), int(p.y), int(p.w), int(p.h)};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+std::optional<SdlCanvas::Footprint> SdlCanvas::footprint(const DrawnRect& r) {
+  if (r.opacity <= 0) return std::nullopt;
+  // Filled rectangles are at least a pixel each way.
+  const double x = pixel(r.rect.x), y = pixel(r.rect.y);
+  const double w = std::max(pixel(r.rect.w), 1.0), h = std::max(pixel(r.rect.h), 1.0);
+  return Footprint{{x - 1, y - 1, w + 2, h + 2}, false};
+}
+
+std::optional<SdlCanvas::Footprint> SdlCanvas::footprint(const DrawnSprite& s) const {
+  if (s.opacity <= 0) return std::nullopt;
+  const SpriteInfo* info = catalogue_.sprite(s.name);
+  if (!info) return footprint(DrawnRect{{s.x, s.y, 40, 40}, {}, s.opacity});  // the magenta box
+  const std::optional<Placement> at = place(*info, s.frame, s.x, s.y, s.part);
+  if (!at) return std::nullopt;
+  const double x = pixel(at->dest.x), y = pixel(at->dest.y), w = pixel(at->dest.w), h = pixel(at->dest.h);
+  Footprint f{{x - 1, y - 1, w + 2, h + 2}, w != at->source.w || h != at->source.h};
+  if (!turned(s.rotation)) return f;
+  // Turned about its origin: the box around the turned corners (SDL turns clockwise on screen), with
+  // room for its rounding. The unturned box stays in, for the magenta box of a missing file.
+  const double a = -s.rotation * M_PI / 180, c = std::cos(a), sn = std::sin(a);
+  const double cx = at->dest.x + at->centre.x, cy = at->dest.y + at->centre.y;
+  double left = f.area.x, top = f.area.y, right = f.area.x + f.area.w, bottom = f.area.y + f.area.h;
+  for (double px : {double(at->dest.x), double(at->dest.x + at->dest.w)})
+    for (double py : {double(at->dest.y), double(at->dest.y + at->dest.h)}) {
+      const double tx = cx + (px - cx) * c - (py - cy) * sn, ty = cy + (px - cx) * sn + (py - cy) * c;
+      left = std::min(left, pixel(tx) - 3), right = std::max(right, pixel(tx) + 4);
+      top = std::min(top, pixel(ty) - 3), bottom = std::max(bottom, pixel(ty) + 4);
+    }
+  return Footprint{{left, top, right - left, bottom - top}, false};
+}
+
+std::optional<SdlCanvas::Footprint> SdlCanvas::footprint(const DrawnText& t) const {
+  if (t.opacity <= 0 || t.text.empty()) return std::nullopt;
+  const FontInfo* info = catalogue_.font(t.font);
+  if (!info) return std::nullopt;
+  // A line of text is less than twice its point size high, with its rim around it.
+  constexpr double kFar = 1e7;
+  const double top = pixel(t.y) - 2, height = 2.0 * info->size + 2.0 * info->outline + 4;
+  return Footprint{{-kFar, top, 2 * kFar, height}, t.maxWidth > 0};
+}
+
+std::optional<Rect> SdlCanvas::opaqueCover(const DrawnRect& r) {
+  if (alphaOf(r.opacity) != 255) return std::nullopt;
+  return Rect{pixel(r.rect.x), pixel(r.rect.y), std::max(pixel(r.rect.w), 1.0),
+              std::max(pixel(r.rect.h), 1.0)};
+}
+
+std::optional<Rect> SdlCanvas::opaqueCover(const DrawnSprite& s) {
+  if (targetFormat_ == kAsLoaded || alphaOf(s.opacity) != 255 || turned(s.rotation)) return std::nullopt;
+  const SpriteInfo* info = catalogue_.sprite(s.name);
+  if (!info) return std::nullopt;
+  const std::optional<Placement> at = place(*info, s.frame, s.x, s.y, s.part);
+  if (!at) return std::nullopt;
+  const double w = pixel(at->dest.w), h = pixel(at->dest.h);
+  if (w != at->source.w || h != at->source.h) return std::nullopt;
+  const Picture& p = picture(s.name);
+  if (!p.texture || !p.opaque) return std::nullopt;
+  return Rect{pixel(at->dest.x), pixel(at->dest.y), w, h};
 }
 
 }  // namespace delve

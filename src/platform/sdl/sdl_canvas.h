@@ -1,9 +1,13 @@
-// The canvas on an SDL renderer: pictures from PNG strips by catalogue name, text rendered with
-// SDL_ttf and kept as textures (keyed by font, text and colour, in a bounded cache).
+// The canvas on an SDL renderer: pictures from PNG strips by catalogue name, read when first drawn,
+// and text rendered with SDL_ttf and kept as textures (keyed by font, text and colour, in a bounded
+// cache). It also tells where a recorded call would draw, so that the window can redraw only what
+// changed.
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -11,20 +15,36 @@
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
+#include "platform/headless/recording_canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace delve {
+
+inline constexpr int kCanvasWidth = 720;
+inline constexpr int kCanvasHeight = 1280;
 
 class SdlCanvas : public Canvas {
  public:
   // Text textures kept at most; the least recently drawn goes first.
   static constexpr std::size_t kTextCacheSize = 512;
+  // What every frame starts from.
+  static constexpr Color kBackground{18, 16, 24};
+  // See the constructor.
+  static constexpr std::uint32_t kAsLoaded = 0;
 
-  SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::string assetDir);
+  // `targetFormat` is the pixel format (an SDL_PixelFormatEnum) of what the canvas draws on. Pictures
+  // are made in it, and opaque ones drawn without blending, which keeps SDL's software blitters on
+  // their fast paths. kAsLoaded keeps every picture as read and blends each one: the plain drawing
+  // that the fast one is held to.
+  SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::string assetDir,
+            std::uint32_t targetFormat);
   ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   void begin() override;
   void end() override {}
@@ -35,29 +55,84 @@ class SdlCanvas : public Canvas {
   void rect(const Rect& r, Color color, double opacity) override;
   void clip(std::optional<Rect> region) override;
 
+  // Fills the pixels with the background, as begin() does the whole target.
+  void clearArea(const Rect& pixels);
+
+  // Where a recorded call may touch the target, in whole pixels and before any clip; nothing when it
+  // draws nothing. Known without reading a picture or rendering a text (a text may reach over the
+  // whole width).
+  struct Footprint {
+    Rect area;
+    bool scaled = false;  // stretched: SDL samples it differently when a clip cuts it
+  };
+  std::optional<Footprint> footprint(const DrawnSprite& s) const;
+  std::optional<Footprint> footprint(const DrawnText& t) const;
+  static std::optional<Footprint> footprint(const DrawnRect& r);
+  // The pixels that the call surely paints in an opaque colour, so that nothing drawn there before it
+  // shows; reads the picture to know.
+  std::optional<Rect> opaqueCover(const DrawnSprite& s);
+  static std::optional<Rect> opaqueCover(const DrawnRect& r);
+  // The pixels that a clip region lets through (SDL clips to whole pixels).
+  static Rect clipPixels(const Rect& region);
+
+  // Reads a picture ahead of its first draw; false when it was read already.
+  bool preload(std::string_view name);
+  // Counts every picture and text that the frame names as in use now, drawn or not (hidden under
+  // something, off the canvas, or in a part of the screen not drawn again), and moves the clock of
+  // letGoOfUnused() on by a frame.
+  void keep(const RecordingCanvas& frame);
+  // Lets go of the pictures and texts that nothing has used for more than `frames` frames: a
+  // backdrop of a floor left behind, the start-up cover. They are read again if they come back.
+  void letGoOfUnused(std::uint64_t frames);
+  bool holds(std::string_view picture) const { return pictures_.count(std::string(picture)) > 0; }
+  std::size_t loadedPictures() const { return pictures_.size(); }
   std::size_t cachedTexts() const { return textCache_.size(); }
   // How many texts were rendered with SDL_ttf so far: the cache's misses.
   std::size_t renderedTexts() const { return renderedTexts_; }
 
  private:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel fully opaque: drawn at full opacity without blending
+    bool alpha = false;   // the texture has an alpha channel
+    std::uint64_t used = 0;
+  };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    std::uint64_t used = 0;
   };
   using TextKey = std::tuple<std::string, std::string, std::uint32_t>;
+  struct CachedText {
+    TextTexture texture;
+    std::list<TextKey>::iterator order;
+  };
 
-  SDL_Texture* spriteTexture(const std::string& name);
+  Picture& picture(const std::string& name);
+  Picture loadPicture(const std::string& name);
+  // An opaque picture drawn see-through takes an alpha channel: SDL's blitter for that rounds as
+  // the plain drawing does, where its faster one for pictures without alpha drifts by a level or
+  // two each time (and the fade overlay is drawn twice over).
+  void giveAlpha(const std::string& name, Picture& p);
+  // The file's pixels, in a form whose opacity can be read off.
+  SDL_Surface* readFile(const std::string& name);
+  // A texture of the surface's pixels in the given format; frees the surface.
+  SDL_Texture* texture(SDL_Surface* surface, std::uint32_t format);
+  std::uint32_t alphaFormat() const;
   TTF_Font* font(const std::string& name, int outline);
   const TextTexture* textTexture(const std::string& font, const std::string& text, Color color);
+  void dropText(std::map<TextKey, CachedText, std::less<>>::iterator it);
   void warnOnce(const std::string& what);
 
   SDL_Renderer* renderer_;
   const Catalogue& catalogue_;
   std::string assetDir_;
-  std::unordered_map<std::string, SDL_Texture*> sprites_;
+  std::uint32_t targetFormat_;
+  std::uint64_t clock_ = 0;
+  std::unordered_map<std::string, Picture> pictures_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::list<TextKey> textOrder_;  // most recent first
-  std::map<TextKey, std::pair<TextTexture, std::list<TextKey>::iterator>> textCache_;
+  std::map<TextKey, CachedText, std::less<>> textCache_;
   std::set<std::string> warned_;
   std::size_t renderedTexts_ = 0;
 };

@@ -4,8 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
+#include "platform/sdl/frame_composer.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_browser.h"
@@ -17,6 +21,15 @@ namespace {
 
 bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
+}
+
+// bench/window_cpu times the launch to the first frame on the screen: it sets
+// DELVE_REPORT_FIRST_PRESENT and reads the moment from stderr, on the clock it started us by.
+void reportFirstPresent() {
+  if (!std::getenv("DELVE_REPORT_FIRST_PRESENT")) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::fprintf(stderr, "first present at monotonic %.6f\n", double(now.tv_sec) + double(now.tv_nsec) / 1e9);
 }
 
 }  // namespace
@@ -41,14 +54,23 @@ SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir) {
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_RenderSetLogicalSize(renderer_, 720, 1280);
-  screen_ = std::make_unique<SdlCanvas>(renderer_, catalogue, assetDir);
+  SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+  SDL_RendererInfo info;
+  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  // Pictures in the window's own pixel format copy to it without conversion.
+  Uint32 format = SDL_GetWindowPixelFormat(window_);
+  if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format) ||
+      SDL_BITSPERPIXEL(format) != 32)
+    format = SDL_PIXELFORMAT_RGB888;
+  screen_ = std::make_unique<SdlCanvas>(renderer_, catalogue, assetDir, format);
+  composer_ = std::make_unique<FrameComposer>(renderer_, *screen_, format, kCanvasWidth, kCanvasHeight);
   audio_ = std::make_unique<SdlAudio>(catalogue, assetDir);
   browser_ = std::make_unique<SdlBrowser>();
 }
 
 SdlWindow::~SdlWindow() {
   audio_.reset();
+  composer_.reset();
   screen_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -61,9 +83,23 @@ Browser& SdlWindow::browser() {
   return *browser_;
 }
 
+void SdlWindow::present(bool windowChanged) {
+  if (SDL_Texture* picture = composer_->picture()) {
+    // The bars beside a letterboxed canvas show the background.
+    if (windowChanged || !keepsPixels_) {
+      SDL_SetRenderDrawColor(renderer_, SdlCanvas::kBackground.r, SdlCanvas::kBackground.g,
+                             SdlCanvas::kBackground.b, 255);
+      SDL_RenderClear(renderer_);
+    }
+    SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+  if (!presented_) reportFirstPresent();
+  presented_ = true;
+}
+
 void SdlWindow::run(ShellClient& client) {
   FramePacer pacer(30);
-  RecordingCanvas shown;  // the frame on the screen now
   bool running = true, paused = false, fingerDown = false, redraw = true;
   while (running && !client.finished()) {
     SDL_Event e;
@@ -127,14 +163,12 @@ void SdlWindow::run(ShellClient& client) {
       continue;
     }
     client.frame(frame_);
-    // A frame that draws exactly what is already on the screen is not drawn again: rendering,
-    // not the game, is what costs a window its CPU.
-    if (redraw || !(frame_ == shown)) {
-      frame_.replay(*screen_);
-      SDL_RenderPresent(renderer_);
-      shown = frame_;
-      redraw = false;
-    }
+    // Only what changed is drawn again, and a frame that looks like the last is not presented at
+    // all: rendering, not the game, is what costs a window its CPU.
+    if (composer_->compose(frame_) || redraw) present(redraw);
+    redraw = false;
+    // Pictures that the start-up cover hides are read while it stands, one a frame.
+    if (presented_) composer_->readAhead();
     pacer.waitForNextFrame();
   }
 }

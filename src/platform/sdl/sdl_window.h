@@ -18,6 +18,7 @@ struct SDL_Renderer;
 namespace delve {
 
 class SdlCanvas;
+class FrameComposer;
 class SdlAudio;
 class SdlBrowser;
 
@@ -39,9 +40,17 @@ class SdlWindow {
   const RecordingCanvas& lastFrame() const { return frame_; }
 
  private:
+  // Shows the composed picture; `windowChanged` when the window's pixels may have been lost.
+  void present(bool windowChanged);
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCanvas> screen_;
+  std::unique_ptr<FrameComposer> composer_;
+  // The software renderer draws on the window's own pixels, which keep the last frame between
+  // presents; other renderers' back buffers must be filled anew for each.
+  bool keepsPixels_ = false;
+  bool presented_ = false;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlBrowser> browser_;
   RecordingCanvas frame_;

@@ -1,0 +1,158 @@
+// What the window shows must not change for its speed: the composed picture, drawn again only where
+// something changed, has exactly the pixels of each frame drawn whole, and the fast drawing (opaque
+// pictures unblended, textures in the window's format) stays within rounding of the plain drawing.
+#include "platform/sdl/frame_composer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "app/autoplay.h"
+#include "support/test_game.h"
+
+namespace delve {
+namespace {
+
+constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
+
+// A software renderer on a surface of its own: a window's pixels without a window.
+class Target {
+ public:
+  Target(Uint32 surfaceFormat, Uint32 canvasFormat)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, surfaceFormat)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)),
+        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR, canvasFormat) {}
+  ~Target() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  SDL_Renderer* renderer() { return renderer_; }
+  SdlCanvas& canvas() { return canvas_; }
+  // The frame drawn whole, as RGBA bytes.
+  std::vector<Uint8> drawWhole(const RecordingCanvas& frame) {
+    frame.replay(canvas_);
+    return pixels(nullptr);
+  }
+  // What the renderer holds in the texture (or on the surface), as RGBA bytes.
+  std::vector<Uint8> pixels(SDL_Texture* texture) {
+    std::vector<Uint8> out(std::size_t(kCanvasWidth) * kCanvasHeight * 4);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), kCanvasWidth * 4);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return out;
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  SdlCanvas canvas_;
+};
+
+struct Difference {
+  int largest = 0;  // in levels of one colour channel
+  int x = -1, y = -1;
+};
+
+Difference compare(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+  Difference d;
+  if (a == b) return d;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (i % 4 != 3 && std::abs(int(a[i]) - int(b[i])) > d.largest) {
+      d.largest = std::abs(int(a[i]) - int(b[i]));
+      d.x = int(i / 4 % kCanvasWidth);
+      d.y = int(i / 4 / kCanvasWidth);
+    }
+  return d;
+}
+
+// A player's first forty seconds: the cover, the walk, fights with taps and floating numbers, kills
+// with the floor change's fade, the list dragged and flung, the quit question and its dimming, a
+// sale, another tab and back.
+void play(const std::function<void(testing::TestGame&, int frame)>& look) {
+  testing::TestGame game;
+  Autoplayer player;
+  for (int f = 0; f < 1200; ++f) {
+    auto& g = game.game();
+    if (f == 300) g.press(360, 1000);
+    if (f > 300 && f < 306) g.drag(360, 1000 - 60 * (f - 300));
+    if (f == 306) g.release(360, 700);
+    if (f == 420) g.holdBack(true);
+    if (f == 423) g.holdBack(false);
+    if (f == 470) g.press(484, 771);  // cancel
+    if (f == 471) g.release(484, 771);
+    if (f == 700) g.press(216, 1230);  // tab 2
+    if (f == 701) g.release(216, 1230);
+    if (f == 800) g.press(72, 1230);  // tab 1
+    if (f == 801) g.release(72, 1230);
+    player.beforeFrame(g);
+    game.frame();
+    look(game, f);
+  }
+  ASSERT_GE(game.wp1().stage, 3) << "the run should have seen floor changes";
+}
+
+TEST(FrameComposer, ComposedPicturesHaveThePixelsOfWholeFrames) {
+  Target window(kWindowFormat, kWindowFormat), fresh(kWindowFormat, kWindowFormat);
+  Target plain(SDL_PIXELFORMAT_RGBA32, SdlCanvas::kAsLoaded);
+  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
+  ASSERT_NE(composer.picture(), nullptr);
+  int compared = 0;
+  play([&](testing::TestGame& game, int f) {
+    composer.compose(game.drawn());
+    if (f % 10 != 0 && f != 421) return;
+    const std::vector<Uint8> whole = fresh.drawWhole(game.drawn());
+    const Difference d = compare(window.pixels(composer.picture()), whole);
+    EXPECT_EQ(d.largest, 0) << "frame " << f << " differs at (" << d.x << ", " << d.y << ")";
+    ++compared;
+    if (f % 50 == 0) {
+      const Difference rounding = compare(plain.drawWhole(game.drawn()), whole);
+      EXPECT_LE(rounding.largest, 2) << "frame " << f << " at (" << rounding.x << ", " << rounding.y << ")";
+    }
+  });
+  EXPECT_GT(compared, 100);
+}
+
+TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
+  Target window(kWindowFormat, kWindowFormat);
+  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
+  int panelRedraws = 0, fightFrames = 0;
+  std::size_t readBeforeTheCoverWent = 0;
+  play([&](testing::TestGame& game, int f) {
+    if (f == 90) readBeforeTheCoverWent = window.canvas().loadedPictures();
+    const bool changed = composer.compose(game.drawn());
+    if (f == 0) {
+      // The cover hides everything else: only its own picture is read for the first frame.
+      EXPECT_EQ(window.canvas().loadedPictures(), 1u);
+      EXPECT_EQ(composer.redrawnRows(), kCanvasHeight);
+    }
+    if (f > 0 && f < 90) {
+      EXPECT_FALSE(changed) << "frame " << f << " under the cover";
+      composer.readAhead();  // as the window does, a picture a frame
+    }
+    // What the cover hid was read while it stood.
+    if (f == 90) {
+      EXPECT_EQ(window.canvas().loadedPictures(), readBeforeTheCoverWent);
+    }
+    // The cover is let go a few seconds after it went; the panel's background stays, though its
+    // part of the screen is not drawn again.
+    if (f == 300) {
+      EXPECT_FALSE(window.canvas().holds("startback_"));
+      EXPECT_TRUE(window.canvas().holds("panel_back"));
+    }
+    // Fighting with the market standing still: the battle area is drawn again, the panel is not.
+    if (f >= 180 && f < 290 && game.wp1().movement == 0) {
+      ++fightFrames;
+      panelRedraws += composer.redrawnRows() > 540;
+    }
+  });
+  EXPECT_GT(fightFrames, 50);
+  EXPECT_EQ(panelRedraws, 0);
+}
+
+}  // namespace
+}  // namespace delve
