@@ -1,4 +1,5 @@
-// Whole-game headless frames: the real game on the headless backends, drawing to the recording canvas.
+// Whole-game headless frames: the real game on the headless backends, drawn on the recording canvas
+// as a test draws them, or not drawn at all as a headless run goes between its pictures.
 #include <benchmark/benchmark.h>
 
 #include "app/autoplay.h"
@@ -25,6 +26,25 @@ void BM_HeadlessGameFrame(benchmark::State& state) {
   state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessGameFrame);
+
+// In a fight, as `delve --headless --autoplay` runs it: nothing asks for the drawing, and the autosave
+// writes to memory (a real folder adds its disk's syncs).
+void BM_UndrawnGameFrame(benchmark::State& state) {
+  HeadlessPlatform backends(Catalogue::load(DELVE_CATALOGUE_PATH), std::make_unique<MemoryStorage>(),
+                            std::make_unique<SeededRandom>(1));
+  Game game(backends.platform());
+  Autoplayer player;
+  while (game.lastFrame() < 200 || game.wp1().movement != 0) {  // into the first fight
+    player.beforeFrame(game);
+    game.frame();
+  }
+  for (auto _ : state) {
+    player.beforeFrame(game);
+    game.frame();
+  }
+  state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_UndrawnGameFrame);
 
 }  // namespace
 }  // namespace delve

@@ -32,14 +32,18 @@ void Game::startUp() {
   world_.flush();
 }
 
-void Game::frame(Canvas& canvas) {
+void Game::frame() {
   if (!started_) {
     started_ = true;
     startUp();
   } else {
     world_.advance();
   }
-  world_.draw(canvas);
+}
+
+void Game::frame(Canvas& canvas) {
+  frame();
+  draw(canvas);
 }
 
 bool Game::saveNow() {

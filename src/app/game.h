@@ -21,6 +21,11 @@ class Game {
 
   // Runs the next frame and draws it on the canvas. The first call is frame 0, the start-up frame.
   void frame(Canvas& canvas);
+  // Runs the next frame without drawing it, for frames that nobody looks at (a headless run draws
+  // only its last). Drawing changes nothing in the game, so the frames run the same either way.
+  void frame();
+  // Draws the last frame run, as frame(canvas) would have drawn it.
+  void draw(Canvas& canvas) { world_.draw(canvas); }
   // The number of the last frame run (-1 before the first).
   std::int64_t lastFrame() const { return started_ ? world_.frame() : -1; }
 

@@ -96,9 +96,14 @@ class Session : public ShellClient {
   void releaseKey(Key key) override { game_.releaseKey(key); }
 
   void frame(Canvas& canvas) override {
+    advance();
+    game_.draw(canvas);
+  }
+  // Runs the next frame without drawing it.
+  void advance() {
     script_.beforeFrame(game_, game_.lastFrame() + 1);
     if (options_.autoplay) autoplayer_.beforeFrame(game_);
-    game_.frame(canvas);
+    game_.frame();
   }
   void leaving() override { game_.saveNow(); }
   bool finished() const override {
@@ -147,8 +152,10 @@ int runHeadless(const Run& run) {
   LocalSystem system;
   Session session(o, run.assetDir, run.script,
                   Platform{audio, storage, random, ads, services, browser, system, run.catalogue}, system);
+  // Nobody looks at a headless run's frames but at the last, and only for a dump or a screenshot.
   RecordingCanvas canvas;
-  while (!session.finished()) session.frame(canvas);
+  while (!session.finished()) session.advance();
+  if (o.dumpFile || o.screenshotFile) session.game().draw(canvas);
   session.finish(canvas, run.catalogue);
   const Wp1& s = session.game().wp1();
   std::printf("frame %lld: floor %s, deepest %s, miles %s, crystals %s\n",

@@ -34,6 +34,10 @@ void Character::onStep() {
   if (mfade < 1) mfade -= 0.08;
 }
 
+bool Character::contactsKind(std::string_view kind) const {
+  return kind == kinds::intouch || kind == kinds::outtouch || lootRow(kind);
+}
+
 void Character::onContact(Object& other) {
   if (other.kind() == kinds::intouch)
     startDarkening(context());

@@ -43,6 +43,8 @@ class Character : public HeroLayer {
  public:
   explicit Character(GameContext& c) : HeroLayer(c, kHeroLayers[0]) {}
   bool wantsContacts() const override { return true; }
+  // The markers and the loot: nothing else the hero walks over means anything to it.
+  bool contactsKind(std::string_view kind) const override;
   void onStep() override;
   void onContact(Object& other) override;
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
@@ -36,7 +37,7 @@ class Object {
   World& world() const { return *world_; }
   bool alive() const { return alive_; }
   // Removal takes effect at the end of the current phase; from now on no handler of it runs.
-  void destroy() { alive_ = false; }
+  void destroy();
 
   // Frame timer n runs onTimer(n) in the N-th frame after this one; setting it again restarts it.
   void setTimer(int n, int frames);
@@ -56,8 +57,11 @@ class Object {
 
   // Fixed controls receive a press before every other object under the finger.
   virtual bool fixedControl() const { return false; }
-  // Only objects that say so are tested for contacts.
+  // Only objects that say so are tested for contacts; asked once, when the object joins the world.
   virtual bool wantsContacts() const { return false; }
+  // Of the objects it touches, those of the kinds for which this is true reach onContact(); the
+  // others are not even tested. Asked once per kind: the answer must hold for the object's life.
+  virtual bool contactsKind(std::string_view /*kind*/) const { return true; }
 
   virtual void onCreate() {}
   virtual void onTimer(int /*n*/) {}
@@ -84,6 +88,9 @@ class Object {
  private:
   friend class World;
   std::string kind_;
+  std::uint32_t kindNumber_ = 0;  // the world's number for kind_
+  bool contactSubject_ = false;
+  mutable std::vector<std::int8_t> contactKinds_;  // by kind number: -1 not asked yet, else the answer
   std::uint64_t id_ = 0;
   World* world_ = nullptr;
   bool alive_ = true;

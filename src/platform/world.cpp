@@ -5,6 +5,11 @@
 
 namespace delve {
 
+void Object::destroy() {
+  if (alive_ && world_) world_->removals_ = true;
+  alive_ = false;
+}
+
 void Object::setTimer(int n, int frames) {
   if (n < 0 || n >= kTimerCount) return;
   const bool wasSet = deadlines_[n] >= 0;
@@ -44,6 +49,8 @@ World::~World() = default;
 void World::adopt(std::unique_ptr<Object> object) {
   object->world_ = this;
   object->id_ = nextId_++;
+  object->kindNumber_ = kindNumbers_.try_emplace(object->kind_, std::uint32_t(kindNumbers_.size())).first->second;
+  object->contactSubject_ = object->wantsContacts();
   objects_.push_back(std::move(object));
 }
 
@@ -103,6 +110,8 @@ void World::holdKey(Key key, bool held) {
 }
 
 void World::flush() {
+  if (!removals_) return;
+  removals_ = false;
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
 }
 
@@ -188,6 +197,7 @@ void World::runInput() {
       }
     }
   }
+  if (held_.empty() && pressedSince_.empty()) return;  // as in most frames
   std::set<Key> heldThisFrame = held_;
   heldThisFrame.insert(pressedSince_.begin(), pressedSince_.end());
   pressedSince_.clear();
@@ -248,16 +258,24 @@ void World::runMotion() {
   }
 }
 
+bool World::contactsKind(const Object& subject, const Object& other) const {
+  std::vector<std::int8_t>& known = subject.contactKinds_;
+  if (other.kindNumber_ >= known.size()) known.resize(kindNumbers_.size(), -1);
+  std::int8_t& answer = known[other.kindNumber_];
+  if (answer < 0) answer = subject.contactsKind(other.kind()) ? 1 : 0;
+  return answer == 1;
+}
+
 void World::runContacts() {
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Object* a = objects_[i].get();
-    if (!a->alive() || !a->wantsContacts()) continue;
+    if (!a->alive() || !a->contactSubject_) continue;
     auto areaA = a->hitArea();
     if (!areaA) continue;
     for (std::size_t j = 0; j < count && a->alive(); ++j) {
       Object* b = objects_[j].get();
-      if (b == a || !b->alive()) continue;
+      if (b == a || !b->alive() || !contactsKind(*a, *b)) continue;
       auto areaB = b->hitArea();
       if (areaB && areaA->overlaps(*areaB)) a->onContact(*b);
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/catalogue.h"
@@ -89,6 +90,7 @@ class World {
   void flush();
 
  private:
+  friend class Object;
   struct Event {
     enum Type { Press, Move, Release, KeyRelease } type;
     double x = 0, y = 0;
@@ -96,6 +98,8 @@ class World {
   };
 
   void adopt(std::unique_ptr<Object> object);
+  // Whether subject's contact handler wants objects of other's kind.
+  bool contactsKind(const Object& subject, const Object& other) const;
   void runTimers();
   void runInput();
   void runStep();
@@ -108,6 +112,8 @@ class World {
 
   const Catalogue& catalogue_;
   std::vector<std::unique_ptr<Object>> objects_;
+  bool removals_ = false;  // an object was destroyed since the last flush
+  std::unordered_map<std::string, std::uint32_t> kindNumbers_;
   std::uint64_t nextId_ = 1;
   std::int64_t frame_ = 0;
   std::vector<Event> events_;
