@@ -71,6 +71,8 @@ TEST(Gear, AWeaponLevelCostsItsPriceUnroundedAndIsRefusedACentShort) {
       {102, 999999.99, false, 999999.99, "비용 : 100만M"},
       {310, 143503583138895, true, 0.7, "비용 : 143조5035억8313만8895M"},
       {310, 143503583138894, false, 143503583138894, "비용 : 143조5035억8313만8895M"},
+      // Past 10^16 the amount goes on with the larger units, and nothing is narrowed.
+      {500, 4.1e21, true, 4.6379036581881e19, "비용 : 40해5362경963조4181억1900만M"},
   };
   for (const Case& c : cases) {
     GearGame game;
