@@ -25,8 +25,9 @@ constexpr double kImitationNameLine = 171, kImitationCostLine = 205, kImitationE
 constexpr double kImitationImage = 230;
 constexpr double kWeaponImageX = 86;
 constexpr double kTopImitationGrade = 5;
-// From this level on the name stays the last one and the stage number counts on.
-constexpr double kLastNamedLevel = (kTopWeaponLook + 1) * 10;
+// The last name begins at this level; from ten levels on, where a new name would come, its stage
+// number counts on instead.
+constexpr double kLastNameLevel = kTopWeaponLook * 10;
 
 const char* const kTopGradeLine = "강화 완료!";
 const char* const kAttemptHint = "강화시 50% 확률로 업그레이드";
@@ -46,7 +47,7 @@ std::string weaponName(const GameContext& context) {
 
 // The stage within the current name: 1..10, and from the last name on it keeps counting.
 double weaponStage(double L) {
-  return L < kLastNamedLevel ? std::fmod(L, 10) + 1 : L - 300 + 1;
+  return L < kLastNameLevel + 10 ? std::fmod(L, 10) + 1 : L - kLastNameLevel + 1;
 }
 
 std::string costLine(double cost) {
