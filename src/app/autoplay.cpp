@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "app/autoplay_spending.h"
 #include "app/game.h"
 #include "core/kinds.h"
 
@@ -35,7 +36,9 @@ bool tapTheMonster(Autoplayer& player, Game& game) {
 
 // clang-format off
 constexpr Errand kErrands[] = {
+    {.name = "dismiss a notice", .priority = 40, .act = dismissNotice},
     {.name = "sell ore", .priority = 20, .act = sellOre},
+    {.name = "spend miles", .priority = 15, .act = spendMiles},
     {.name = "tap the monster", .priority = 10, .act = tapTheMonster},
 };
 // clang-format on

@@ -7,6 +7,8 @@
 #include "battle/party.h"
 #include "core/sounds.h"
 #include "core/start_up.h"
+#include "economy/buildings.h"
+#include "economy/equipment_panel.h"
 #include "economy/mines.h"
 #include "economy/ore_market.h"
 #include "services/adverts.h"
@@ -77,8 +79,8 @@ const Wp1Wiring& wp1Wiring() {
 
 void plugInFeatures(Screen& screen) {
   screen.panel(1) = {.createControls = createOreMarket, .draw = drawOreMarket};
-  screen.panel(2) = {.createControls = nullptr, .draw = drawListBackground};
-  screen.panel(4) = {.createControls = nullptr, .draw = drawListBackground};
+  screen.panel(2) = {.createControls = createEquipment, .draw = drawEquipment};
+  screen.panel(4) = {.createControls = createBuildings, .draw = drawBuildings};
   screen.panel(5) = {.createControls = nullptr, .draw = drawListBackground};
   screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
 }

@@ -59,6 +59,33 @@ inline constexpr Family<8> sell = {"",      "sell1", "sell2", "sell3", "sell4",
 inline constexpr Family<8> lock = {"",      "lock1", "lock2", "lock3", "lock4",
                                    "lock5", "lock6", "lock7", "lock8"};
 
+// weapon and armour (panel 2, upper half)
+inline constexpr std::string_view weaponbuy = "weaponbuy";
+inline constexpr std::string_view weaponleft = "weaponleft";
+inline constexpr std::string_view weaponright = "weaponright";
+inline constexpr std::string_view imiweaponbuy = "imiweaponbuy";
+inline constexpr std::string_view headbuy = "headbuy";
+inline constexpr std::string_view headleft = "headleft";
+inline constexpr std::string_view headright = "headright";
+inline constexpr std::string_view torsobuy = "torsobuy";
+inline constexpr std::string_view torsoleft = "torsoleft";
+inline constexpr std::string_view torsoright = "torsoright";
+inline constexpr std::string_view pantbuy = "pantbuy";
+inline constexpr std::string_view pantleft = "pantleft";
+inline constexpr std::string_view pantright = "pantright";
+
+// buildings (panel 4)
+inline constexpr Family<9> buildingbuy = {"",
+                                          "buildingbuy1",
+                                          "buildingbuy2",
+                                          "buildingbuy3",
+                                          "buildingbuy4",
+                                          "buildingbuy5",
+                                          "buildingbuy6",
+                                          "buildingbuy7",
+                                          "buildingbuy8",
+                                          "buildingbuy9"};
+
 // popups: the confirm button of confirmation K is accept[K] (5 has none)
 inline constexpr std::string_view qpopup = "qpopup";
 inline constexpr std::string_view normalaccept = "normalaccept";
@@ -105,6 +132,20 @@ inline constexpr KindRow kKinds[] = {
     {{&totalsell, 1}, "sell all open tiers"},
     {sell, "sell a lot of ore 1..8"},
     {lock, "sale locks of ore 1..8"},
+    {{&weaponbuy, 1}, "buy a weapon level"},
+    {{&weaponleft, 1}, "previous weapon look"},
+    {{&weaponright, 1}, "next weapon look"},
+    {{&imiweaponbuy, 1}, "buy an imitation weapon grade"},
+    {{&headbuy, 1}, "helmet upgrade attempt"},
+    {{&headleft, 1}, "previous helmet look"},
+    {{&headright, 1}, "next helmet look"},
+    {{&torsobuy, 1}, "body armour upgrade attempt"},
+    {{&torsoleft, 1}, "previous body armour look"},
+    {{&torsoright, 1}, "next body armour look"},
+    {{&pantbuy, 1}, "trousers upgrade attempt"},
+    {{&pantleft, 1}, "previous trousers look"},
+    {{&pantright, 1}, "next trousers look"},
+    {buildingbuy, "buy a building of rows 1..9"},
     {{&qpopup, 1}, "message box"},
     {{&normalaccept, 1}, "OK of a notice"},
     {accept, "confirm buttons: 1..4 rerolls, 6 rebirth, 7 quit"},

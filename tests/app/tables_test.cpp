@@ -8,8 +8,12 @@
 #include "app/game.h"
 #include "battle/hero.h"
 #include "battle/loot.h"
+#include "core/buildings.h"
 #include "core/kinds.h"
+#include "core/looks.h"
 #include "core/potions.h"
+#include "economy/buildings.h"
+#include "economy/gear.h"
 #include "economy/ore_market.h"
 #include "support/test_game.h"
 #include "ui/main_screen.h"
@@ -59,6 +63,59 @@ TEST(Tables, EveryRowThatDrawsAPictureFindsIt) {
   for (const char* picture :
        {"qpopup_", "okbtn", "yesbtn", "nobtn", "panel_back", "row_back", "fixedrow_back"})
     EXPECT_TRUE(pictured(picture)) << picture;
+}
+
+// A control on a scrolling panel at this row offset can be brought whole into view.
+bool showsWhole(const PanelRow& panel, double offset, std::string_view picture) {
+  const SpriteInfo* info = catalogue().sprite(picture);
+  if (!info) return false;
+  const double listBottom = kPanelRegion.y + kPanelRegion.h;
+  const double boxTop = offset - info->originY + info->boxY, boxBottom = boxTop + info->boxH;
+  // The panel positions at which the box lies inside the list must meet the panel's range.
+  const double highest = panel.listTop - boxTop, lowest = listBottom - boxBottom;
+  return highest <= panel.min_y && lowest >= -panel.max_y && highest <= lowest;
+}
+
+TEST(Tables, GearAndBuildingRowsFindTheirPicturesAndShowWhole) {
+  std::set<std::string_view> listed;
+  kinds::forEachKind([&](std::string_view kind) { listed.insert(kind); });
+  for (const char* picture : {"upgradebtn", "buybtn", "left1", "left2", "right1", "right2"})
+    EXPECT_TRUE(pictured(picture)) << picture;
+  for (int look = 0; look <= kTopWeaponLook; ++look) {
+    EXPECT_TRUE(pictured("weapon_" + std::to_string(look))) << look;
+    EXPECT_TRUE(pictured("weapon__" + std::to_string(look))) << look;
+  }
+  Func names;
+  EXPECT_EQ(names.w.size(), std::size_t(kTopWeaponLook + 1));
+  for (const ArmourRow& row : kArmourRows) {
+    EXPECT_EQ((names.*row.names).size(), std::size_t(kTopArmourGrade + 1)) << row.layer->kind;
+    for (int grade = 1; grade <= kTopArmourGrade; ++grade)
+      EXPECT_TRUE(pictured(std::string(row.layer->walkPicture) + std::to_string(grade))) << row.layer->kind;
+    EXPECT_LT(row.hintLine, 750) << row.layer->kind << " reaches into the accessories";
+  }
+  for (const GearButtonRow& b : kGearButtons) {
+    EXPECT_TRUE(listed.count(b.kind)) << b.kind;
+    EXPECT_TRUE(showsWhole(panelRow(2), b.offset, "upgradebtn")) << b.kind;
+    EXPECT_LE(kGearButtonX + catalogue().sprite("upgradebtn")->width, 720) << b.kind;
+  }
+  for (const LookRow& row : kLookRows)
+    for (std::string_view kind : {row.left, row.right}) {
+      EXPECT_TRUE(listed.count(kind)) << kind;
+      EXPECT_TRUE(showsWhole(panelRow(2), row.arrows, kind == row.left ? "left1" : "right1")) << kind;
+    }
+  // The greyed arrows stand exactly where the live ones do.
+  for (auto [live, greyed] : {std::pair{"left1", "left2"}, std::pair{"right1", "right2"}}) {
+    const SpriteInfo &a = *catalogue().sprite(live), &b = *catalogue().sprite(greyed);
+    EXPECT_TRUE(a.width == b.width && a.height == b.height && a.originX == b.originX &&
+                a.originY == b.originY && a.boxX == b.boxX && a.boxY == b.boxY && a.boxW == b.boxW &&
+                a.boxH == b.boxH)
+        << live;
+  }
+  for (int r = 1; r <= kBuildingCount; ++r) {
+    EXPECT_TRUE(listed.count(kinds::buildingbuy[r])) << r;
+    EXPECT_TRUE(pictured("building_" + std::to_string(r))) << r;
+    EXPECT_TRUE(showsWhole(panelRow(4), kBuildings[r - 1].button, "buybtn")) << "building row " << r;
+  }
 }
 
 // Every confirmation names a listed confirm button; the ones with an action plugged in are the ones
