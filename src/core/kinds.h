@@ -59,6 +59,14 @@ inline constexpr Family<8> sell = {"",      "sell1", "sell2", "sell3", "sell4",
 inline constexpr Family<8> lock = {"",      "lock1", "lock2", "lock3", "lock4",
                                    "lock5", "lock6", "lock7", "lock8"};
 
+// accessories: ring, earring, shoulder piece, pendant
+inline constexpr Family<4> rerollButton = {"", "ringopt", "earingopt", "shoulderopt", "pendantopt"};
+inline constexpr Family<4> wearToggle = {"", "getring", "getearing", "getshoulder", "getpendant"};
+
+// mines
+inline constexpr Family<2> mineKey = {"", "mine1", "mine2"};
+inline constexpr std::string_view mineback = "mineback";
+
 // popups: the confirm button of confirmation K is accept[K] (5 has none)
 inline constexpr std::string_view qpopup = "qpopup";
 inline constexpr std::string_view normalaccept = "normalaccept";
@@ -105,6 +113,10 @@ inline constexpr KindRow kKinds[] = {
     {{&totalsell, 1}, "sell all open tiers"},
     {sell, "sell a lot of ore 1..8"},
     {lock, "sale locks of ore 1..8"},
+    {rerollButton, "potential rerolls of the four accessories"},
+    {wearToggle, "wear toggles of the four accessories"},
+    {mineKey, "mine keys 1 and 2"},
+    {{&mineback, 1}, "the mine picture, tapped during a visit"},
     {{&qpopup, 1}, "message box"},
     {{&normalaccept, 1}, "OK of a notice"},
     {accept, "confirm buttons: 1..4 rerolls, 6 rebirth, 7 quit"},
