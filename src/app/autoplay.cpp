@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "app/autoplay_accessories.h"
+#include "app/autoplay_mines.h"
 #include "app/game.h"
 #include "core/kinds.h"
 
@@ -16,11 +18,6 @@ constexpr double kTapX = 300, kTapY = 260;
 constexpr int kTapPeriod = 8;
 // About every 20 seconds the ore goes to the market.
 constexpr int kSellPeriod = 600;
-
-// While the menu board or a popup is up nothing beneath it can be pressed.
-bool screenOpen(Game& game) {
-  return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
-}
 
 bool sellOre(Autoplayer& player, Game& game) {
   if (player.frames() % kSellPeriod != 0 || game.func().roomnumber != 1 || !screenOpen(game)) return false;
@@ -35,7 +32,12 @@ bool tapTheMonster(Autoplayer& player, Game& game) {
 
 // clang-format off
 constexpr Errand kErrands[] = {
+    {.name = "use the mines", .priority = 40, .act = useTheMines},
+    {.name = "buy the second key", .priority = 35, .act = buyTheSecondKey},
+    {.name = "tend the accessories", .priority = 30, .act = tendTheAccessories},
     {.name = "sell ore", .priority = 20, .act = sellOre},
+    {.name = "leave the mines", .priority = 15, .act = leaveTheMines},
+    {.name = "leave the accessories", .priority = 15, .act = leaveTheAccessories},
     {.name = "tap the monster", .priority = 10, .act = tapTheMonster},
 };
 // clang-format on
@@ -53,6 +55,10 @@ const std::vector<const Errand*>& errandsByPriority() {
 }
 
 }  // namespace
+
+bool screenOpen(Game& game) {
+  return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
+}
 
 Autoplayer::Autoplayer() = default;
 

@@ -25,6 +25,9 @@ struct FingerStep {
 
 class Autoplayer;
 
+// While the menu board or a popup is up nothing beneath it can be pressed.
+bool screenOpen(Game& game);
+
 // A goal of the player. `act` looks at the game and, when the errand wants something now, plans
 // the gestures of its next step and returns true; the player then plays them.
 struct Errand {

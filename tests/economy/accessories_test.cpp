@@ -144,7 +144,8 @@ TEST(Accessories, AConfirmedRerollPaysReseedsDrawsAndSaves) {
     EXPECT_EQ(game.random().draws()[i].lo, ranges[i][0]) << "draw " << i;
     EXPECT_EQ(game.random().draws()[i].hi, ranges[i][1]) << "draw " << i;
   }
-  EXPECT_EQ(game.accessory(1), (Accessory{.op1 = 5, .op2 = 7, .index1 = 2, .index2 = -1, .worn = 0, .lv = 1}));
+  EXPECT_EQ(game.accessory(1),
+            (Accessory{.op1 = 5, .op2 = 7, .index1 = 2, .index2 = -1, .worn = 0, .lv = 1}));
   EXPECT_EQ(game.world().count("qpopup") + game.world().count("accept1") + game.world().count("cancelb"), 0);
   EXPECT_EQ(game.wp1().onpopup, 0);
   EXPECT_EQ(game.lineText(1, 1), "추가공격 확률+2%");
@@ -200,12 +201,12 @@ TEST(Accessories, DrawnPotentialsAreNormalisedAndWrittenByTheLineRule) {
     const char* line;
   };
   const Case cases[] = {
-      {3, 5, 3, 5, "크리티컬 데미지 +5%"},   {5, 3, 5, 3, "추가공격 확률+3%"},
-      {6, 5, 6, 5, "추가 공격력 5"},         {6, -3, 6, -3, "추가 공격력 -3"},
-      {12, -2, 12, -2, "이속 -2%"},          {10, 6, 10, 6, "레어전리품 드랍 확률+6%"},
-      {11, -1, 11, -1, "몬스터 hp -1%"},     {4, 0, 1, 0, "잠재능력 설정실패"},
-      {1, 2, 1, 0, "잠재능력 설정실패"},     {2, -1, 1, 0, "잠재능력 설정실패"},
-      {8, 1, 8, 1, "마일 획득 +1%"},         {7, -3, 7, -3, "크리티컬 확률 -3%"},
+      {3, 5, 3, 5, "크리티컬 데미지 +5%"}, {5, 3, 5, 3, "추가공격 확률+3%"},
+      {6, 5, 6, 5, "추가 공격력 5"},       {6, -3, 6, -3, "추가 공격력 -3"},
+      {12, -2, 12, -2, "이속 -2%"},        {10, 6, 10, 6, "레어전리품 드랍 확률+6%"},
+      {11, -1, 11, -1, "몬스터 hp -1%"},   {4, 0, 1, 0, "잠재능력 설정실패"},
+      {1, 2, 1, 0, "잠재능력 설정실패"},   {2, -1, 1, 0, "잠재능력 설정실패"},
+      {8, 1, 8, 1, "마일 획득 +1%"},       {7, -3, 7, -3, "크리티컬 확률 -3%"},
   };
   for (std::size_t i = 0; i + 1 < std::size(cases); i += 2) {
     const Case& a = cases[i];

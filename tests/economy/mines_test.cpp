@@ -40,7 +40,8 @@ TEST(Mines, ANewGameWaitsTwentyMinutesAndTheRowsSaySo) {
   EXPECT_EQ(title->color, colors::kWhite);
   const double left = game.wp1().mine1cool;
   EXPECT_EQ(left, 36000 - game.game().lastFrame());
-  const DrawnText* status = game.textAt("획득까지 " + std::to_string(int(std::ceil(left / 30))) + "초", 155, 892);
+  const DrawnText* status =
+      game.textAt("획득까지 " + std::to_string(int(std::ceil(left / 30))) + "초", 155, 892);
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->font, "font0");
   EXPECT_NE(game.textAt("국산 광산 열쇠", 145, 1009), nullptr);
