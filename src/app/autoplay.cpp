@@ -4,8 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "app/autoplay_accessories.h"
-#include "app/autoplay_mines.h"
+#include "app/autoplay_crystals.h"
 #include "app/game.h"
 #include "core/kinds.h"
 

@@ -1,10 +1,9 @@
-#include "app/autoplay_accessories.h"
-
 #include <array>
 #include <cmath>
 #include <optional>
 
 #include "app/autoplay.h"
+#include "app/autoplay_crystals.h"
 #include "app/game.h"
 #include "core/kinds.h"
 #include "economy/accessories.h"

@@ -1,6 +1,5 @@
-#include "app/autoplay_mines.h"
-
 #include "app/autoplay.h"
+#include "app/autoplay_crystals.h"
 #include "app/game.h"
 #include "core/kinds.h"
 #include "economy/mines.h"

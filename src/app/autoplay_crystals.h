@@ -1,4 +1,5 @@
-// The player robot's errands in the mines.
+// The player robot's errands around crystals: earning them in the mines, spending them on the
+// accessories.
 #pragma once
 
 namespace delve {
@@ -13,5 +14,11 @@ bool useTheMines(Autoplayer& player, Game& game);
 bool buyTheSecondKey(Autoplayer& player, Game& game);
 // Back to the market from panel 3 when nothing is left to do there.
 bool leaveTheMines(Autoplayer& player, Game& game);
+
+// Rerolls the weakest accessory while crystals allow (now and then changing its mind at the
+// question), and wears the accessories whose potentials help.
+bool tendTheAccessories(Autoplayer& player, Game& game);
+// Back to the market from panel 2 when the accessories want nothing.
+bool leaveTheAccessories(Autoplayer& player, Game& game);
 
 }  // namespace delve
