@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "app/autoplay.h"
@@ -23,7 +22,7 @@ constexpr double kDragX = 300, kDragFrom = 1150, kDragTo = 560;
 constexpr int kDragSteps = 8;
 
 double worth(double stat, double amount) {
-  if (!(stat >= 0 && stat < kStatCount) || stat != std::floor(stat)) return 0;
+  if (!namesStat(stat)) return 0;
   return kStatWorth[static_cast<std::size_t>(stat)] * amount;
 }
 

@@ -15,7 +15,7 @@ constexpr double kSecondKeyReserve = 50000000;
 // The first key that is ready, or 0.
 int readyKey(const Wp1& w) {
   for (const MineKeyRow& row : kMineKeys)
-    if (w.*row.cool == 0 && (!row.bought || w.*row.bought == 1)) return row.number;
+    if (w.*row.cool == 0 && ownsKey(w, row)) return row.number;
   return 0;
 }
 

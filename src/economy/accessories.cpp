@@ -22,13 +22,6 @@ constexpr double kFirstStat = 1, kLastStat = 12;
 constexpr double kFailedStat = 1;
 constexpr double kExtraAttackStat = 6;  // a flat amount, written without "+" and "%"
 
-// The slot of the stat table that a potential names, or null when the index is not a whole number
-// in 0..12.
-double* statSlot(Wp1& wp1, double stat) {
-  if (!(stat >= 0 && stat < kStatCount) || stat != std::floor(stat)) return nullptr;
-  return &wp1.option[static_cast<std::size_t>(stat)];
-}
-
 bool worn(const Accessory& a) {
   return a.worn != 0;
 }
@@ -63,10 +56,14 @@ int gradePicture(double grade) {
   return static_cast<int>(grade);
 }
 
+bool namesStat(double stat) {
+  return stat >= 0 && stat < kStatCount && stat == std::floor(stat);
+}
+
 std::string potentialLine(const Func& func, double stat, double amount) {
-  if (!(stat >= 0 && stat < kStatCount) || stat != std::floor(stat)) return func.option[0];
+  if (!namesStat(stat)) return func.option[0];
   const std::string& label = func.option[static_cast<std::size_t>(stat)];
-  if (amount == 0 || std::isnan(amount)) return label;
+  if (amount == 0) return label;
   if (stat == kExtraAttackStat) return label + num(amount);
   return label + (amount > 0 ? "+" : "") + num(amount) + "%";
 }
@@ -78,7 +75,7 @@ void buildAccessoryLines(const GameContext& context, const AccessoryRow& row, Ac
 }
 
 void addToStat(Wp1& wp1, double stat, double amount) {
-  if (double* slot = statSlot(wp1, stat)) *slot += amount;
+  if (namesStat(stat)) wp1.option[static_cast<std::size_t>(stat)] += amount;
 }
 
 void requestReroll(Screen& screen, const AccessoryRow& row) {

@@ -60,6 +60,9 @@ inline constexpr int kTopGrade = 10;
 double rerollCost(double grade);
 // The grade icon's number: a grade out of 1..10 (a damaged save) shows the nearest picture.
 int gradePicture(double grade);
+// Whether a potential's stat names a slot of the stat table: a whole number in 0..12. Any other
+// value comes only from a damaged save; such a potential counts nothing and reads as unset.
+bool namesStat(double stat);
 // The line text of a potential on stat `stat` with amount `amount`.
 std::string potentialLine(const Func& func, double stat, double amount);
 
@@ -67,8 +70,7 @@ std::string potentialLine(const Func& func, double stat, double amount);
 using AccessoryLines = std::array<std::array<std::string, 2>, kAccessoryCount>;
 void buildAccessoryLines(const GameContext& context, const AccessoryRow& row, AccessoryLines& lines);
 
-// Adds `amount` to the stat that a worn potential names; a stat that is not a whole number in
-// 0..12 (a damaged save) counts nothing.
+// Adds `amount` to the stat that a worn potential names, if it names one.
 void addToStat(Wp1& wp1, double stat, double amount);
 
 // A release on the reroll button that counts as a tap: the confirmation, or the notice that

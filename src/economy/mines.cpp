@@ -16,14 +16,14 @@ constexpr double kTitleX = 145, kLineX = 155;
 constexpr double kTitleDown = 21, kStatusDown = 54, kCaptionDown = 84;
 constexpr double kIconX = 80, kIconDown = 75;
 
-bool owned(const Wp1& wp1, const MineKeyRow& row) {
+}  // namespace
+
+bool ownsKey(const Wp1& wp1, const MineKeyRow& row) {
   return !row.bought || wp1.*row.bought == 1;
 }
 
-}  // namespace
-
 std::string mineKeyStatus(const Wp1& wp1, const MineKeyRow& row) {
-  if (!owned(wp1, row)) return "국산 열쇠 추가 1억마일";
+  if (!ownsKey(wp1, row)) return "국산 열쇠 추가 1억마일";
   const double cool = wp1.*row.cool;
   if (cool > 0) return "획득까지 " + num(std::ceil(cool / 30)) + "초";
   return "입장 가능";
@@ -35,7 +35,7 @@ double crystalsPerTap(double stage) {
 
 void useMineKey(GameContext& context, const MineKeyRow& row) {
   Wp1& w = context.wp1;
-  if (!owned(w, row)) {
+  if (!ownsKey(w, row)) {
     if (w.money >= kSecondKeyPrice) {
       // Bought without a sound or a save; the autosave keeps it, and it cools down first.
       w.*row.bought = 1;
@@ -69,7 +69,7 @@ void MineKeyButton::onCreate() {
   y = row.y;
   depth = depths::kPanelControls;
   // A key bought while the panel is open keeps its old picture until the panel opens again.
-  sprite = owned(wp1(), row) ? row.picture : row.forSale;
+  sprite = ownsKey(wp1(), row) ? row.picture : row.forSale;
 }
 
 void MineKeyButton::onRelease(const Touch& touch) {

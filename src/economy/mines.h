@@ -2,6 +2,7 @@
 // picture earns crystals; then the key cools down for 36000 frames. The second key is bought once.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/game_object.h"
@@ -39,6 +40,8 @@ inline constexpr int kMineVisitFrames = 300;
 inline constexpr double kSecondKeyPrice = 100000000;
 inline constexpr double kMinePictureX = 0, kMinePictureY = 544;
 
+// The first key is owned from the start, the second once bought.
+bool ownsKey(const Wp1& wp1, const MineKeyRow& row);
 // A key's status line: ready, the seconds to wait, or the second key's price.
 std::string mineKeyStatus(const Wp1& wp1, const MineKeyRow& row);
 // Crystals that one tap on the mine picture earns on floor `stage`.
