@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "app/autoplay_crystals.h"
 #include "app/autoplay_spending.h"
 #include "app/game.h"
 #include "core/kinds.h"
@@ -18,11 +19,6 @@ constexpr int kTapPeriod = 8;
 // About every 20 seconds the ore goes to the market.
 constexpr int kSellPeriod = 600;
 
-// While the menu board or a popup is up nothing beneath it can be pressed.
-bool screenOpen(Game& game) {
-  return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
-}
-
 bool sellOre(Autoplayer& player, Game& game) {
   if (player.frames() % kSellPeriod != 0 || game.func().roomnumber != 1 || !screenOpen(game)) return false;
   return player.tapControl(game, kinds::totalsell);
@@ -36,9 +32,14 @@ bool tapTheMonster(Autoplayer& player, Game& game) {
 
 // clang-format off
 constexpr Errand kErrands[] = {
-    {.name = "dismiss a notice", .priority = 40, .act = dismissNotice},
+    {.name = "dismiss a notice", .priority = 100, .act = dismissNotice},
+    {.name = "use the mines", .priority = 40, .act = useTheMines},
+    {.name = "buy the second key", .priority = 35, .act = buyTheSecondKey},
+    {.name = "tend the accessories", .priority = 30, .act = tendTheAccessories},
     {.name = "sell ore", .priority = 20, .act = sellOre},
     {.name = "spend miles", .priority = 15, .act = spendMiles},
+    {.name = "leave the mines", .priority = 15, .act = leaveTheMines},
+    {.name = "leave the accessories", .priority = 15, .act = leaveTheAccessories},
     {.name = "tap the monster", .priority = 10, .act = tapTheMonster},
 };
 // clang-format on
@@ -56,6 +57,10 @@ const std::vector<const Errand*>& errandsByPriority() {
 }
 
 }  // namespace
+
+bool screenOpen(Game& game) {
+  return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
+}
 
 Autoplayer::Autoplayer() = default;
 

@@ -30,10 +30,6 @@ constexpr double kListMiddle = kPanelRegion.y + kPanelRegion.h / 2;
 constexpr double kLongestDrag = 500;
 constexpr double kDragX = 360;
 
-bool screenOpen(Game& game) {
-  return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
-}
-
 // Taps the button when the whole of it shows; otherwise drags the list to bring it to the middle.
 bool pressWhenShown(Autoplayer& player, Game& game, std::string_view button) {
   Object* control = game.world().find(button);

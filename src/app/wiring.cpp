@@ -7,6 +7,7 @@
 #include "battle/party.h"
 #include "core/sounds.h"
 #include "core/start_up.h"
+#include "economy/accessories.h"
 #include "economy/buildings.h"
 #include "economy/equipment_panel.h"
 #include "economy/mines.h"
@@ -60,6 +61,7 @@ void drawWp1(GameContext& c, Canvas& canvas) {
 constexpr TimerRow kWp1Timers[] = {
     {.timer = wp1timers::kAttackStep, .run = runAttackStep},
     {.timer = wp1timers::kInterstitial, .run = runInterstitialTimer},
+    {.timer = wp1timers::kRerollRecompute, .run = recomputeForAccessories},
     {.timer = wp1timers::kMonsterAnimation, .run = flipMonsterPicture},
     {.timer = wp1timers::kEndOfStartUp, .run = endStartUp},
     {.timer = wp1timers::kBonusHitAndDeathCheck, .run = runBonusHitAndDeathCheck},
@@ -79,9 +81,12 @@ const Wp1Wiring& wp1Wiring() {
 
 void plugInFeatures(Screen& screen) {
   screen.panel(1) = {.createControls = createOreMarket, .draw = drawOreMarket};
-  screen.panel(2) = {.createControls = createEquipment, .draw = drawEquipment};
+  screen.panel(2) = {
+      .createControls = createEquipment, .draw = drawEquipment, .createDrawing = createEquipmentDrawing};
+  screen.panel(3) = {.createControls = createMines, .draw = drawMines};
   screen.panel(4) = {.createControls = createBuildings, .draw = drawBuildings};
   screen.panel(5) = {.createControls = nullptr, .draw = drawListBackground};
+  for (const AccessoryRow& row : kAccessories) screen.confirmation(row.confirmation) = {.run = row.confirm};
   screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
 }
 

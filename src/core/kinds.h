@@ -85,6 +85,13 @@ inline constexpr Family<9> buildingbuy = {"",
                                           "buildingbuy7",
                                           "buildingbuy8",
                                           "buildingbuy9"};
+// accessories: ring, earring, shoulder piece, pendant
+inline constexpr Family<4> rerollButton = {"", "ringopt", "earingopt", "shoulderopt", "pendantopt"};
+inline constexpr Family<4> wearToggle = {"", "getring", "getearing", "getshoulder", "getpendant"};
+
+// mines
+inline constexpr Family<2> mineKey = {"", "mine1", "mine2"};
+inline constexpr std::string_view mineback = "mineback";
 
 // popups: the confirm button of confirmation K is accept[K] (5 has none)
 inline constexpr std::string_view qpopup = "qpopup";
@@ -146,6 +153,10 @@ inline constexpr KindRow kKinds[] = {
     {{&pantleft, 1}, "previous trousers look"},
     {{&pantright, 1}, "next trousers look"},
     {buildingbuy, "buy a building of rows 1..9"},
+    {rerollButton, "potential rerolls of the four accessories"},
+    {wearToggle, "wear toggles of the four accessories"},
+    {mineKey, "mine keys 1 and 2"},
+    {{&mineback, 1}, "the mine picture, tapped during a visit"},
     {{&qpopup, 1}, "message box"},
     {{&normalaccept, 1}, "OK of a notice"},
     {accept, "confirm buttons: 1..4 rerolls, 6 rebirth, 7 quit"},

@@ -12,8 +12,10 @@
 #include "core/kinds.h"
 #include "core/looks.h"
 #include "core/potions.h"
+#include "economy/accessories.h"
 #include "economy/buildings.h"
 #include "economy/gear.h"
+#include "economy/mines.h"
 #include "economy/ore_market.h"
 #include "support/test_game.h"
 #include "ui/main_screen.h"
@@ -60,8 +62,20 @@ TEST(Tables, EveryRowThatDrawsAPictureFindsIt) {
   for (const LootRow& row : kLootRows) EXPECT_TRUE(pictured(row.kind)) << row.kind;
   for (const OreRow& row : kOreRows) EXPECT_TRUE(pictured("ore_" + std::to_string(row.tier))) << row.tier;
   for (const FixedRowButton& b : kFixedRow) EXPECT_TRUE(pictured(b.picture)) << b.kind;
-  for (const char* picture :
-       {"qpopup_", "okbtn", "yesbtn", "nobtn", "panel_back", "row_back", "fixedrow_back"})
+  for (const AccessoryRow& row : kAccessories)
+    for (int grade = 1; grade <= kTopGrade; ++grade)
+      EXPECT_TRUE(pictured(row.picture + std::to_string(grade))) << row.word << " " << grade;
+  for (const MineKeyRow& row : kMineKeys) {
+    for (const char* picture : {row.picture, row.forSale}) {
+      ASSERT_TRUE(pictured(picture)) << row.kind << " " << picture;
+      const SpriteInfo& s = *catalogue().sprite(picture);
+      EXPECT_LE(row.x + s.width, 720) << row.kind;
+      EXPECT_LE(row.y + s.height, kPanelRegion.y + kPanelRegion.h) << row.kind << " reaches the tab bar";
+    }
+    EXPECT_TRUE(pictured("keyicon_" + std::to_string(row.number))) << row.kind;
+  }
+  for (const char* picture : {"qpopup_", "okbtn", "yesbtn", "nobtn", "panel_back", "row_back",
+                              "fixedrow_back", "optbtn", "acc0", "acc1", "mineback_", "minefade_"})
     EXPECT_TRUE(pictured(picture)) << picture;
 }
 
@@ -118,6 +132,24 @@ TEST(Tables, GearAndBuildingRowsFindTheirPicturesAndShowWhole) {
   }
 }
 
+// The accessory rows stack in order inside panel 2's list, below the gear, each 150 high.
+TEST(Tables, AccessoryRowsFitTheirPanel) {
+  double top = 750;
+  for (const AccessoryRow& row : kAccessories) {
+    EXPECT_EQ(row.top, top) << row.word;
+    for (double offset : {row.buttons, row.title, row.line1, row.line2, row.costLine, row.iconOffset}) {
+      EXPECT_GE(offset, row.top) << row.word;
+      EXPECT_LT(offset, row.top + 150) << row.word;
+    }
+    EXPECT_EQ(kinds::rerollButton[row.number], row.rerollKind);
+    EXPECT_EQ(kinds::wearToggle[row.number], row.wearKind);
+    EXPECT_EQ(static_cast<int>(row.confirmation), row.number);
+    top += 150;
+  }
+  // Scrolled to its end, panel 2 shows the last row whole.
+  EXPECT_LE(-panelRow(2).max_y + top, kPanelRegion.y + kPanelRegion.h);
+}
+
 // Every confirmation names a listed confirm button; the ones with an action plugged in are the ones
 // the game can open.
 TEST(Tables, EveryConfirmationHasItsButton) {
@@ -131,6 +163,8 @@ TEST(Tables, EveryConfirmationHasItsButton) {
     EXPECT_TRUE(listed.count(kind)) << static_cast<int>(k);
   }
   EXPECT_NE(game.game().screen().confirmation(Confirmation::kQuit).run, nullptr);
+  for (const AccessoryRow& row : kAccessories)
+    EXPECT_NE(game.game().screen().confirmation(row.confirmation).run, nullptr) << row.word;
 }
 
 TEST(Tables, EveryPanelHasItsKindsAndAContent) {
@@ -139,9 +173,7 @@ TEST(Tables, EveryPanelHasItsKindsAndAContent) {
     EXPECT_FALSE(kinds::panel[n].empty()) << n;
     EXPECT_FALSE(kinds::panelDraw[n].empty()) << n;
     const PanelContent& content = game.game().screen().panel(n);
-    if (panelRow(n).scrolls) {
-      EXPECT_NE(content.draw, nullptr) << "panel " << n << " draws nothing of its own";
-    }
+    EXPECT_NE(content.draw, nullptr) << "panel " << n << " draws nothing of its own";
   }
 }
 

@@ -304,6 +304,12 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
     t.size = 22;
     t.outline = 2;
     st.text.draw(img, ready ? "입장" : "1억마일", w / 2, h * 0.8f, t);
+  } else if (startsWith(n, "keyicon_")) {
+    // The two keys of the mine rows: a cheap bronze one and the bright one bought at home.
+    const bool bought = trailingNumber(n) == 2;
+    img.fill(circle({w / 2, h / 2}, w * 0.44f), bought ? rgb(0x3a4a6a) : rgb(0x4a3a3a), 0.8f);
+    key(img, {w / 2 + 3, h / 2}, w * 0.42f, bought ? pal::kGold : rgb(0xb87a48));
+    if (bought) sparkle(img, {w * 0.74f, h * 0.3f}, 7);
   } else if (n == "mineback_") {
     mineScene(img, w, h, rng);
   } else if (n == "minefade_") {
