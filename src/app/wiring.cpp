@@ -5,10 +5,13 @@
 #include "battle/floor.h"
 #include "battle/hero.h"
 #include "battle/party.h"
+#include "core/potions.h"
 #include "core/sounds.h"
 #include "core/start_up.h"
 #include "economy/mines.h"
 #include "economy/ore_market.h"
+#include "economy/pets.h"
+#include "economy/shop.h"
 #include "services/adverts.h"
 #include "ui/hud.h"
 #include "ui/panels.h"
@@ -45,7 +48,8 @@ void startUpWp1(GameContext& c) {
 void endStartUp(GameContext& c) {
   setUpBanner(c);                                // 1.
   party::setHeroSpeed(c.world, c.wp1.speedvar);  // 2. the hero starts walking
-  c.platform.audio.loop(sounds::kBacksound);     // 4. (3, the pets' followers, comes with the pets)
+  createFollowers(c);                            // 3.
+  c.platform.audio.loop(sounds::kBacksound);     // 4.
   setUpInterstitial(c);                          // 5.
 }
 
@@ -67,6 +71,16 @@ constexpr TimerRow kWp1Timers[] = {
 };
 // clang-format on
 
+// func's timers: the potions' expiry.
+// clang-format off
+constexpr TimerRow kFuncTimers[] = {
+    {.timer = kPotions[1].expiryTimer, .run = potionExpiry<1>},
+    {.timer = kPotions[2].expiryTimer, .run = potionExpiry<2>},
+    {.timer = kPotions[3].expiryTimer, .run = potionExpiry<3>},
+    {.timer = kPotions[4].expiryTimer, .run = potionExpiry<4>},
+};
+// clang-format on
+
 const Wp1Wiring kWp1Wiring{.startUp = startUpWp1, .timers = kWp1Timers, .draw = drawWp1};
 
 }  // namespace
@@ -79,8 +93,9 @@ void plugInFeatures(Screen& screen) {
   screen.panel(1) = {.createControls = createOreMarket, .draw = drawOreMarket};
   screen.panel(2) = {.createControls = nullptr, .draw = drawListBackground};
   screen.panel(4) = {.createControls = nullptr, .draw = drawListBackground};
-  screen.panel(5) = {.createControls = nullptr, .draw = drawListBackground};
+  screen.panel(5) = {.createControls = createShop, .draw = drawShop};
   screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
+  screen.funcTimers = kFuncTimers;
 }
 
 }  // namespace delve

@@ -59,6 +59,12 @@ inline constexpr Family<8> sell = {"",      "sell1", "sell2", "sell3", "sell4",
 inline constexpr Family<8> lock = {"",      "lock1", "lock2", "lock3", "lock4",
                                    "lock5", "lock6", "lock7", "lock8"};
 
+// shop and pets
+inline constexpr Family<13> shop = {"",      "shop1", "shop2", "shop3",  "shop4",  "shop5",  "shop6",
+                                    "shop7", "shop8", "shop9", "shop10", "shop11", "shop12", "shop13"};
+inline constexpr Family<4> potionIcon = {"", "potion1t", "potion2t", "potion3t", "potion4t"};
+inline constexpr Family<6> pet = {"", "pet_1", "pet_2", "pet_3", "pet_4", "pet_5", "pet_6"};
+
 // popups: the confirm button of confirmation K is accept[K] (5 has none)
 inline constexpr std::string_view qpopup = "qpopup";
 inline constexpr std::string_view normalaccept = "normalaccept";
@@ -105,6 +111,9 @@ inline constexpr KindRow kKinds[] = {
     {{&totalsell, 1}, "sell all open tiers"},
     {sell, "sell a lot of ore 1..8"},
     {lock, "sale locks of ore 1..8"},
+    {shop, "shop rows 1..13: social rewards, potions, pets"},
+    {potionIcon, "HUD icons of running potions 1..4"},
+    {pet, "followers of pets 1..6"},
     {{&qpopup, 1}, "message box"},
     {{&normalaccept, 1}, "OK of a notice"},
     {accept, "confirm buttons: 1..4 rerolls, 6 rebirth, 7 quit"},

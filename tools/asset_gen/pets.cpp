@@ -51,6 +51,7 @@ constexpr PetRow kPets[6] = {
 };
 
 constexpr Color kInk = pal::kInk;
+constexpr int kPetDrawWidth = 64, kPetDrawHeight = 56;
 
 void petEye(Image& img, Vec c, float r, bool blink) {
   if (blink) {
@@ -180,7 +181,11 @@ void drawPetKind(Image& img, int kind, bool walking, int frame) {
 
 bool paintPet(Studio&, const SpriteInfo& s, int frame, Image& img) {
   if (!startsWith(s.name, "pet__")) return false;
-  drawPetKind(img, trailingNumber(s.name), s.name.back() != 'h', frame);
+  // Drawn at the size of the shop's pictures, then shrunk to the follower's: the six walk one
+  // behind the other about 35 units apart, so each must fit its own stretch of the line.
+  Image full(kPetDrawWidth, kPetDrawHeight);
+  drawPetKind(full, trailingNumber(s.name), s.name.back() != 'h', frame);
+  img.drawScaled(full, 0, 0, img.width(), img.height());
   return true;
 }
 
