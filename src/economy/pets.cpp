@@ -32,7 +32,8 @@ ShopRowText petText(const Wp1& w, const PetRow& pet) {
     text.lines = {price, std::string(pet.buff),
                   w.stage < pet.floor ? num(pet.floor) + "층 이상에서 구매 가능" : ""};
   } else if (level < kPetMaxLevel) {
-    text.lines = {price, std::string(pet.buff) + " +" + num(std::floor(level + 5)) + "%", "구매시 70% 확률로 진화"};
+    text.lines = {price, std::string(pet.buff) + " +" + num(std::floor(level + 5)) + "%",
+                  "구매시 70% 확률로 진화"};
   } else {
     text.lines = {"진화 완료!", std::string(pet.buff) + " +" + num(15) + "%", ""};
   }
