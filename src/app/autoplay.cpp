@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "app/autoplay_shop.h"
 #include "app/game.h"
 #include "core/kinds.h"
 
@@ -35,7 +36,9 @@ bool tapTheMonster(Autoplayer& player, Game& game) {
 
 // clang-format off
 constexpr Errand kErrands[] = {
+    {.name = "close an evolution's notice", .priority = 40, .act = closeEvolutionNotice},
     {.name = "sell ore", .priority = 20, .act = sellOre},
+    {.name = "shop for rewards, pets and potion 1", .priority = 15, .act = shopForWhatIsWanted},
     {.name = "tap the monster", .priority = 10, .act = tapTheMonster},
 };
 // clang-format on

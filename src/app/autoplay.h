@@ -51,6 +51,9 @@ class Autoplayer {
   // Taps a live control where it shows; false when none shows.
   bool tapControl(Game& game, std::string_view kind);
 
+  // The tab that an errand left for its own panel, to go back to once it is done there (0: none).
+  int tabToReturnTo = 0;
+
  private:
   std::int64_t frames_ = 0;
   std::deque<FingerStep> gesture_;

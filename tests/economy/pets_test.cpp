@@ -119,7 +119,8 @@ TEST(Pets, AnAttemptAtLevelNineWithExactlyThePriceEvolvesOnARollAbove29) {
     game.frame();
     EXPECT_EQ(game.rowTitle(11)->text, c.evolves ? "토끼는 토끼 10/10단계" : "토끼는 토끼 9/10단계");
     EXPECT_EQ(game.rowLineText(11, 0), c.evolves ? "진화 완료!" : "가격 : 240크리스탈");
-    EXPECT_EQ(game.rowLineText(11, 1), c.evolves ? "토끼의 버프로 크리티컬 데미지 +15%" : "토끼의 버프로 크리티컬 데미지 +14%");
+    EXPECT_EQ(game.rowLineText(11, 1),
+              c.evolves ? "토끼의 버프로 크리티컬 데미지 +15%" : "토끼의 버프로 크리티컬 데미지 +14%");
     EXPECT_EQ(game.rowLineText(11, 2), c.evolves ? "(none)" : "구매시 70% 확률로 진화");
     EXPECT_EQ(game.world().count(kinds::pet[4]), 0) << "an evolution makes no follower";
   }

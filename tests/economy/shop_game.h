@@ -23,7 +23,7 @@ inline double shopButtonY(double panelY, int row) {
 
 class ShopGame : public UiGame {
  public:
-  ShopGame() { switchTab(5); }
+  explicit ShopGame(const std::function<void(TestGame&)>& prepare = {}) : UiGame(prepare) { switchTab(5); }
 
   double shopY() { return panelY(5); }
 

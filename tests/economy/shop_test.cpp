@@ -8,6 +8,8 @@
 #include "core/depths.h"
 #include "core/formulas.h"
 #include "core/potions.h"
+#include "core/save_file.h"
+#include "core/scramble.h"
 #include "core/sounds.h"
 #include "shop_game.h"
 
@@ -244,6 +246,44 @@ TEST(Shop, PotionsEndedAtARebirthTakeNothingBackLater) {
   EXPECT_EQ(game.wp1().option[4], 110) << "the first potion's old minute does not cut the new one short";
   game.frame();
   EXPECT_EQ(game.wp1().option, kNewGameStats);
+}
+
+// A save edited by hand may hold any pet level and any flag. They are loaded as they stand and
+// only ever compared, so every row still reads as one of its states and no tap reaches outside a
+// table: a level above 0 owns a follower, a flag other than 0 counts as taken or running.
+TEST(Shop, PetLevelsAndFlagsOfADamagedSaveAreOnlyCompared) {
+  ShopGame game([](TestGame& t) {
+    const std::string text =
+        "[w]\nw2=3\nw3=-1\nw6=1000000\nw10=1000000000\nw88=-3\nw89=0.5\nw90=11\n"
+        "w97=2\nw98=-1\nw99=1e300\nw100=0.5\nw106=1e300\nw107=-1e300\nw108=7.5\n";
+    t.storage().replace(SaveFile::kFileName, scramble(Bytes(text.begin(), text.end())));
+  });
+  EXPECT_EQ(game.wp1().potion, (std::array<double, 5>{0, 2, -1, 1e300, 0.5}));
+  EXPECT_EQ(game.wp1().option, kNewGameStats) << "only a potion saved as 1 was in force";
+  for (int pet = 1; pet <= 6; ++pet)
+    EXPECT_EQ(game.world().count(kinds::pet[pet]), game.wp1().petlv[pet] > 0 ? 1 : 0) << "pet " << pet;
+
+  game.frame();
+  EXPECT_EQ(game.rowLineText(1, 2), "구매 완료");
+  EXPECT_EQ(game.rowLineText(2, 2), "구매 완료");
+  EXPECT_EQ(game.rowLineText(4, 2), "적용중");
+  for (int row = 1; row <= kShopRowCount; ++row) {
+    game.random().queue(50);
+    game.audio().clear();
+    game.tapRow(row);
+    if (game.world().count(kinds::qpopup) == 1) game.closeNotice();
+    // Taken rewards, running potions and pets at or past the top refuse.
+    const bool refused = row <= 2 || (row >= kFirstPotionRow && row < kFirstPetRow) || row == 10 || row == 11;
+    EXPECT_EQ(game.audio().plays(sounds::kCancel), refused ? 1 : 0) << "row " << row;
+  }
+  EXPECT_EQ(game.wp1().friendcc, 1);
+  EXPECT_EQ(game.wp1().potion, (std::array<double, 5>{0, 2, -1, 1e300, 0.5}));
+  EXPECT_EQ(game.wp1().petlv[1], -2) << "below 10 and not 0: an evolution";
+  EXPECT_EQ(game.wp1().petlv[3], 11) << "at or past the top: the maximum";
+  game.frame();
+  EXPECT_EQ(game.rowTitle(13)->text, "판다를 판다 8.5/10단계");
+  EXPECT_EQ(game.rowLineText(13, 1), "판다의 버프로 추가공격 확률 +13%");
+  EXPECT_EQ(game.rowLineText(11, 0), "진화 완료!");
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ inline constexpr double kOkX = 360, kConfirmX = 236, kCancelX = 484, kPopupButto
 
 class UiGame : public TestGame {
  public:
-  // Input opens at frame 90, when the start-up cover goes.
-  UiGame() { runThrough(91); }
+  // Input opens at frame 90, when the start-up cover goes. `prepare` runs before start-up.
+  explicit UiGame(const std::function<void(TestGame&)>& prepare = {}) : TestGame(prepare) { runThrough(91); }
 
   Object* panel(int n) { return world().find("scroll" + std::to_string(n) + "_"); }
   double panelY(int n = 1) { return panel(n)->y; }
