@@ -49,8 +49,8 @@ int wantedShopRow(Game& game) {
 
 bool closeEvolutionNotice(Autoplayer& player, Game& game) {
   const double message = game.wp1().popupm;
-  if (game.wp1().onpopup != 1 || (message != int(Message::kEvolutionSucceeded) &&
-                                  message != int(Message::kEvolutionFailed)))
+  if (game.wp1().onpopup != 1 ||
+      (message != int(Message::kEvolutionSucceeded) && message != int(Message::kEvolutionFailed)))
     return false;
   return player.tapControl(game, kinds::normalaccept);
 }
@@ -74,7 +74,8 @@ bool shopForWhatIsWanted(Autoplayer& player, Game& game) {
   if (!panel || !button || panel->speed != 0) return false;  // still opening, or coasting
   const Rect list = dynamic_cast<const Panel&>(*panel).listRegion();
   const double height = button->spriteInfo() ? button->spriteInfo()->height : 0;
-  if (button->y >= list.y && button->y + height <= list.y + list.h) return player.tapControl(game, kinds::shop[row]);
+  if (button->y >= list.y && button->y + height <= list.y + list.h)
+    return player.tapControl(game, kinds::shop[row]);
   const double by = std::clamp(kButtonTopWanted - button->y, -kLongestDrag, kLongestDrag);
   const double from = by < 0 ? list.y + list.h - 10 : list.y + 10;
   player.drag(kDragX, from, kDragX, from + by, kDragSteps);

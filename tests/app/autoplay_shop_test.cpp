@@ -26,7 +26,8 @@ TEST(AutoplayShop, TakesTheRewardsThenBuysAndEvolvesTheCheapestPetItMayAndGoesBa
   game.switchTab(4);
   play(game, player, 900);
   EXPECT_EQ(game.wp1().facebook + game.wp1().playstore + game.wp1().friendcc, 3);
-  EXPECT_EQ(game.browser().opened, (std::vector<std::string>{settings::kMakerPageUrl, settings::kStorePageUrl}));
+  EXPECT_EQ(game.browser().opened,
+            (std::vector<std::string>{settings::kMakerPageUrl, settings::kStorePageUrl}));
   EXPECT_GE(game.wp1().petlv[1], 1);
   EXPECT_EQ(game.wp1().petlv[2], 0) << "pet 2 is not the cheapest";
   EXPECT_EQ(game.wp1().crystal, 20) << "bought for 60, then two attempts of 60 each";

@@ -170,7 +170,8 @@ void drawPetKind(Image& img, int kind, bool walking, int frame) {
   const float w = float(img.width()), h = float(img.height());
   img.fill(ellipse({w * 0.48f, h - 4}, w * 0.3f, 3), kInk, 0.22f);
   const float bob = walking ? (frame % 2 ? -1.5f : 0.0f) : (frame == 1 || frame == 2 ? 0.8f : 0.0f);
-  const float step = walking ? (frame == 0 ? 4.0f : frame == 2 ? -4.0f : 0.0f) : 0.0f;
+  // A wide stride, so that a follower at walking speed reads as stepping, not sliding.
+  const float step = walking ? (frame == 0 ? 6.5f : frame == 2 ? -6.5f : 0.0f) : 0.0f;
   const bool blink = !walking && frame == 3;
   const float wag = walking ? 0.0f : (frame % 2 ? -4.0f : 3.0f);
   if (p.shape == Shape4::Bird)
