@@ -11,20 +11,13 @@
 namespace delve::testing {
 namespace {
 
-void play(UiGame& game, Autoplayer& player, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    player.beforeFrame(game.game());
-    game.frame();
-  }
-}
-
 TEST(AutoplayShop, TakesTheRewardsThenBuysAndEvolvesTheCheapestPetItMayAndGoesBack) {
   UiGame game;
   Autoplayer player;
   game.wp1().stage = 320;  // pets 1 and 2 allowed
   game.wp1().crystal = 200;
   game.switchTab(4);
-  play(game, player, 900);
+  game.play(player, 900);
   EXPECT_EQ(game.wp1().facebook + game.wp1().playstore + game.wp1().friendcc, 3);
   EXPECT_EQ(game.browser().opened,
             (std::vector<std::string>{settings::kMakerPageUrl, settings::kStorePageUrl}));
@@ -54,7 +47,7 @@ TEST(AutoplayShop, BuysPotionOneWithCrystalsNoPetNeeds) {
     game.wp1().stage = c.stage;
     game.wp1().petlv[1] = c.pet1;
     game.wp1().crystal = c.crystal;
-    play(game, player, 400);
+    game.play(player, 400);
     EXPECT_EQ(game.wp1().potion[1], c.potion ? 1 : 0) << c.stage << " " << c.crystal;
     EXPECT_EQ(game.wp1().crystal, c.potion ? c.crystal - 30 : c.crystal) << c.stage << " " << c.crystal;
     EXPECT_EQ(game.wp1().petlv[1], c.pet1) << c.stage << " " << c.crystal;
