@@ -35,7 +35,7 @@ ShopRowText petText(const Wp1& w, const PetRow& pet) {
     text.lines = {price, std::string(pet.buff) + " +" + num(std::floor(level + 5)) + "%",
                   "구매시 70% 확률로 진화"};
   } else {
-    text.lines = {"진화 완료!", std::string(pet.buff) + " +" + num(15) + "%", ""};
+    text.lines = {"진화 완료!", std::string(pet.buff) + " +" + num(kPetMaxLevel + 5) + "%", ""};
   }
   return text;
 }
