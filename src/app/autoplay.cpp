@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/autoplay_crystals.h"
+#include "app/autoplay_shop.h"
 #include "app/autoplay_spending.h"
 #include "app/game.h"
 #include "core/kinds.h"
@@ -40,20 +43,16 @@ constexpr Errand kErrands[] = {
     {.name = "spend miles", .priority = 15, .act = spendMiles},
     {.name = "leave the mines", .priority = 15, .act = leaveTheMines},
     {.name = "leave the accessories", .priority = 15, .act = leaveTheAccessories},
+    {.name = "shop for rewards, pets and potion 1", .priority = 15, .act = shopForWhatIsWanted},
     {.name = "tap the monster", .priority = 10, .act = tapTheMonster},
 };
 // clang-format on
 
 // The errands, the highest priority first.
-const std::vector<const Errand*>& errandsByPriority() {
-  static const std::vector<const Errand*> ordered = [] {
-    std::vector<const Errand*> out;
-    for (const Errand& e : kErrands) out.push_back(&e);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Errand* a, const Errand* b) { return a->priority > b->priority; });
-    return out;
-  }();
-  return ordered;
+std::vector<const Errand*> byPriority(std::vector<const Errand*> errands) {
+  std::stable_sort(errands.begin(), errands.end(),
+                   [](const Errand* a, const Errand* b) { return a->priority > b->priority; });
+  return errands;
 }
 
 }  // namespace
@@ -62,12 +61,30 @@ bool screenOpen(Game& game) {
   return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
 }
 
-Autoplayer::Autoplayer() = default;
+std::span<const Errand> allErrands() {
+  return kErrands;
+}
+
+Autoplayer::Autoplayer() {
+  for (const Errand& e : kErrands) errands_.push_back(&e);
+  errands_ = byPriority(errands_);
+}
+
+Autoplayer::Autoplayer(std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    auto found = std::find_if(std::begin(kErrands), std::end(kErrands),
+                              [&](const Errand& e) { return e.name == name; });
+    if (found == std::end(kErrands))
+      throw std::invalid_argument("no errand named '" + std::string(name) + "'");
+    errands_.push_back(&*found);
+  }
+  errands_ = byPriority(errands_);
+}
 
 void Autoplayer::beforeFrame(Game& game) {
   ++frames_;
   if (gesture_.empty()) {
-    for (const Errand* errand : errandsByPriority())
+    for (const Errand* errand : errands_)
       if (errand->act(*this, game)) break;
   }
   // Every step that is due now goes in, in order.

@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/object.h"
@@ -37,9 +40,15 @@ struct Errand {
   bool (*act)(Autoplayer& player, Game& game);
 };
 
+// Every errand the player knows, by name.
+std::span<const Errand> allErrands();
+
 class Autoplayer {
  public:
+  // A player with every errand.
   Autoplayer();
+  // A player with only the named errands: a test of one errand, a strategy.
+  explicit Autoplayer(std::initializer_list<std::string_view> errands);
   // Called before each frame; gives the game this frame's touches.
   void beforeFrame(Game& game);
 
@@ -57,11 +66,15 @@ class Autoplayer {
   // Taps a live control where it shows; false when none shows.
   bool tapControl(Game& game, std::string_view kind);
 
+  // The tab that an errand left for its own panel, to go back to once it is done there (0: none).
+  int tabToReturnTo = 0;
+
  private:
   std::int64_t frames_ = 0;
   std::deque<FingerStep> gesture_;
   int waited_ = 0;
   std::map<std::string_view, double> memory_;
+  std::vector<const Errand*> errands_;  // the highest priority first
 };
 
 }  // namespace delve

@@ -165,10 +165,12 @@ int runWindow(const Run& run) {
   NoAds ads;
   NoGameServices services;
   LocalSystem system;
-  Session session(
-      o, run.assetDir, run.script,
-      Platform{window.audio(), storage, random, ads, services, window.browser(), system, run.catalogue},
-      system);
+  // The robot's taps on the social rewards open no page on the player's screen.
+  LastAddressBrowser robotBrowser;
+  Browser& browser = o.autoplay ? robotBrowser : window.browser();
+  Session session(o, run.assetDir, run.script,
+                  Platform{window.audio(), storage, random, ads, services, browser, system, run.catalogue},
+                  system);
   window.run(session);
   session.finish(window.lastFrame(), run.catalogue);
   return 0;

@@ -5,6 +5,7 @@
 #include "battle/floor.h"
 #include "battle/hero.h"
 #include "battle/party.h"
+#include "core/potions.h"
 #include "core/sounds.h"
 #include "core/start_up.h"
 #include "economy/accessories.h"
@@ -12,6 +13,8 @@
 #include "economy/equipment_panel.h"
 #include "economy/mines.h"
 #include "economy/ore_market.h"
+#include "economy/pets.h"
+#include "economy/shop.h"
 #include "services/adverts.h"
 #include "ui/hud.h"
 #include "ui/panels.h"
@@ -48,7 +51,8 @@ void startUpWp1(GameContext& c) {
 void endStartUp(GameContext& c) {
   setUpBanner(c);                                // 1.
   party::setHeroSpeed(c.world, c.wp1.speedvar);  // 2. the hero starts walking
-  c.platform.audio.loop(sounds::kBacksound);     // 4. (3, the pets' followers, comes with the pets)
+  createFollowers(c);                            // 3.
+  c.platform.audio.loop(sounds::kBacksound);     // 4.
   setUpInterstitial(c);                          // 5.
 }
 
@@ -71,6 +75,16 @@ constexpr TimerRow kWp1Timers[] = {
 };
 // clang-format on
 
+// func's timers: the potions' expiry.
+// clang-format off
+constexpr TimerRow kFuncTimers[] = {
+    {.timer = kPotions[1].expiryTimer, .run = potionExpiry<1>},
+    {.timer = kPotions[2].expiryTimer, .run = potionExpiry<2>},
+    {.timer = kPotions[3].expiryTimer, .run = potionExpiry<3>},
+    {.timer = kPotions[4].expiryTimer, .run = potionExpiry<4>},
+};
+// clang-format on
+
 const Wp1Wiring kWp1Wiring{.startUp = startUpWp1, .timers = kWp1Timers, .draw = drawWp1};
 
 }  // namespace
@@ -85,9 +99,10 @@ void plugInFeatures(Screen& screen) {
       .createControls = createEquipment, .draw = drawEquipment, .createDrawing = createEquipmentDrawing};
   screen.panel(3) = {.createControls = createMines, .draw = drawMines};
   screen.panel(4) = {.createControls = createBuildings, .draw = drawBuildings};
-  screen.panel(5) = {.createControls = nullptr, .draw = drawListBackground};
+  screen.panel(5) = {.createControls = createShop, .draw = drawShop};
   for (const AccessoryRow& row : kAccessories) screen.confirmation(row.confirmation) = {.run = row.confirm};
   screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
+  screen.funcTimers = kFuncTimers;
 }
 
 }  // namespace delve

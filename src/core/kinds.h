@@ -92,6 +92,11 @@ inline constexpr Family<4> wearToggle = {"", "getring", "getearing", "getshoulde
 // mines
 inline constexpr Family<2> mineKey = {"", "mine1", "mine2"};
 inline constexpr std::string_view mineback = "mineback";
+// shop and pets
+inline constexpr Family<13> shop = {"",      "shop1", "shop2", "shop3",  "shop4",  "shop5",  "shop6",
+                                    "shop7", "shop8", "shop9", "shop10", "shop11", "shop12", "shop13"};
+inline constexpr Family<4> potionIcon = {"", "potion1t", "potion2t", "potion3t", "potion4t"};
+inline constexpr Family<6> pet = {"", "pet_1", "pet_2", "pet_3", "pet_4", "pet_5", "pet_6"};
 
 // popups: the confirm button of confirmation K is accept[K] (5 has none)
 inline constexpr std::string_view qpopup = "qpopup";
@@ -157,6 +162,9 @@ inline constexpr KindRow kKinds[] = {
     {wearToggle, "wear toggles of the four accessories"},
     {mineKey, "mine keys 1 and 2"},
     {{&mineback, 1}, "the mine picture, tapped during a visit"},
+    {shop, "shop rows 1..13: social rewards, potions, pets"},
+    {potionIcon, "HUD icons of running potions 1..4"},
+    {pet, "followers of pets 1..6"},
     {{&qpopup, 1}, "message box"},
     {{&normalaccept, 1}, "OK of a notice"},
     {accept, "confirm buttons: 1..4 rerolls, 6 rebirth, 7 quit"},

@@ -91,7 +91,7 @@ TEST(AutoplayMines, BuysTheSecondKeyOnlyWithAReserve) {
 
 TEST(AutoplayAccessories, RerollsWhileCrystalsAllowAndWearsWhatHelps) {
   UiGame game([](TestGame& g) { saveWith(g, [](Wp1& w) { w.crystal = 120; }); });
-  Autoplayer player;
+  Autoplayer player{"dismiss a notice", "tend the accessories", "leave the accessories"};
   const Watch watch = play(game, player, 1500);
   const Wp1& w = game.wp1();
   EXPECT_EQ(watch.spent + w.crystal, 120 + watch.earned);

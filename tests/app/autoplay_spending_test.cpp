@@ -82,7 +82,7 @@ TEST(AutoplaySpending, ScrollsToTheBestBuildingTheFloorAllows) {
 
 TEST(AutoplaySpending, StaysOnTheMarketWithNothingWorthBuying) {
   UiGame game;
-  Autoplayer player;
+  Autoplayer player{"dismiss a notice", "sell ore", "spend miles"};
   game.wp1().money = 23;  // land only with twice its price in hand
   game.wp1().ml.fill(1);  // and the loot stays unsold
   double rooms = 0;

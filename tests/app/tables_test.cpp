@@ -17,6 +17,8 @@
 #include "economy/gear.h"
 #include "economy/mines.h"
 #include "economy/ore_market.h"
+#include "economy/pets.h"
+#include "economy/shop.h"
 #include "support/test_game.h"
 #include "ui/main_screen.h"
 #include "ui/panels.h"
@@ -77,6 +79,43 @@ TEST(Tables, EveryRowThatDrawsAPictureFindsIt) {
   for (const char* picture : {"qpopup_", "okbtn", "yesbtn", "nobtn", "panel_back", "row_back",
                               "fixedrow_back", "optbtn", "acc0", "acc1", "mineback_", "minefade_"})
     EXPECT_TRUE(pictured(picture)) << picture;
+  for (int k = 1; k <= kPotionCount; ++k) {
+    ASSERT_TRUE(pictured(kPotions[k].icon)) << "potion " << k;
+    const SpriteInfo& icon = *catalogue().sprite(kPotions[k].icon);
+    const SpriteInfo& bar = *catalogue().sprite(kPotions[k].barPicture);
+    EXPECT_EQ(icon.width, bar.width) << "the bar covers its icon, potion " << k;
+    EXPECT_EQ(icon.height, bar.height) << "potion " << k;
+  }
+  for (int row = 1; row <= kShopRowCount; ++row)
+    EXPECT_TRUE(pictured("shopicon_" + std::to_string(row))) << row;
+  for (const char* button : {"rewardbtn", "buybtn", "evolvebtn"}) {
+    ASSERT_TRUE(pictured(button)) << button;
+    EXPECT_LE(kShopButtonX + catalogue().sprite(button)->width, 720) << button;
+    EXPECT_LE(kShopButtonDown + catalogue().sprite(button)->height, kShopRowHeight) << button;
+  }
+  for (const PetRow& pet : kPets) {
+    EXPECT_TRUE(pictured(pet.walkPicture)) << pet.pet;
+    EXPECT_TRUE(pictured(pet.idlePicture)) << pet.pet;
+    EXPECT_EQ(catalogue().sprite(pet.walkPicture)->frames, catalogue().sprite(pet.idlePicture)->frames)
+        << "a follower keeps its frame when it changes picture, pet " << pet.pet;
+  }
+}
+
+// The three shop tables together hold rows 1..13 once each, and the pets' follower kinds in order.
+TEST(Tables, EveryShopRowBelongsToOneTable) {
+  std::vector<int> owners(kShopRowCount + 1);
+  for (const RewardRow& reward : kRewards) ++owners.at(reward.row);
+  for (int k = 1; k <= kPotionCount; ++k) ++owners.at(kFirstPotionRow + k - 1);
+  for (const PetRow& pet : kPets) {
+    ++owners.at(kFirstPetRow + pet.pet - 1);
+    EXPECT_EQ(pet.follower, kinds::pet[pet.pet]) << pet.pet;
+    EXPECT_EQ(pet.price, 60 * pet.pet) << pet.pet;
+    EXPECT_EQ(pet.floor, 150 * pet.pet) << pet.pet;
+  }
+  for (int row = 1; row <= kShopRowCount; ++row) EXPECT_EQ(owners[row], 1) << "row " << row;
+  EXPECT_EQ(kinds::shop.size(), std::size_t(kShopRowCount + 1));
+  std::set<int> timers;
+  for (int k = 1; k <= kPotionCount; ++k) EXPECT_TRUE(timers.insert(kPotions[k].expiryTimer).second) << k;
 }
 
 // A control on a scrolling panel at this row offset can be brought whole into view.
