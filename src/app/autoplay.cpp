@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "app/autoplay_menu.h"
 #include "app/game.h"
 #include "core/kinds.h"
 
@@ -35,6 +36,9 @@ bool tapTheMonster(Autoplayer& player, Game& game) {
 
 // clang-format off
 constexpr Errand kErrands[] = {
+    {.name = "read and dismiss a notice", .priority = 100, .act = dismissNotice},
+    {.name = "look at the menu's screens", .priority = 90, .act = useTheMenu},
+    {.name = "save now and then", .priority = 30, .act = pressSave},
     {.name = "sell ore", .priority = 20, .act = sellOre},
     {.name = "tap the monster", .priority = 10, .act = tapTheMonster},
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -41,6 +42,8 @@ class Autoplayer {
 
   // How many frames the player has seen: errands keep their own pace with it.
   std::int64_t frames() const { return frames_; }
+  // A number the player keeps in mind under a name (what it last did, and when): 0 until set.
+  double& memory(std::string_view name) { return memory_[name]; }
 
   // Gestures an errand plans: a still tap (press, then release on the next frame), and a drag from
   // one point to another in even steps, resting before it lifts so that nothing flings.
@@ -55,6 +58,7 @@ class Autoplayer {
   std::int64_t frames_ = 0;
   std::deque<FingerStep> gesture_;
   int waited_ = 0;
+  std::map<std::string_view, double> memory_;
 };
 
 }  // namespace delve

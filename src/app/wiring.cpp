@@ -10,6 +10,7 @@
 #include "economy/mines.h"
 #include "economy/ore_market.h"
 #include "services/adverts.h"
+#include "services/leaderboards.h"
 #include "ui/hud.h"
 #include "ui/panels.h"
 #include "ui/popup.h"
@@ -81,6 +82,7 @@ void plugInFeatures(Screen& screen) {
   screen.panel(4) = {.createControls = nullptr, .draw = drawListBackground};
   screen.panel(5) = {.createControls = nullptr, .draw = drawListBackground};
   screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
+  screen.openLeaderboards = openLeaderboards;
 }
 
 }  // namespace delve

@@ -37,7 +37,8 @@ TEST(AutoplaySelling, LeavesTheMarketAloneWhenItIsNotOnScreen) {
   play(game, player, 1300);
   EXPECT_EQ(game.wp1().money, 0);
   game.switchTab(1);
-  openNotice(game.game().context(), Message::kFloorTooLow);
+  // A question it does not answer covers the market.
+  openConfirmation(game.game().screen(), Confirmation::kQuit, Message::kQuitQuestion);
   play(game, player, 1300);
   EXPECT_EQ(game.wp1().money, 0);
   EXPECT_EQ(game.world().count("qpopup"), 1);
