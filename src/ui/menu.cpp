@@ -13,7 +13,8 @@ namespace delve {
 namespace {
 
 // The sound switch silences these and turns them back on in this order.
-constexpr int kSoundsBackOn[] = {sounds::kMine, sounds::kCancel, sounds::kCash1, sounds::kHit1, sounds::kBacksound};
+constexpr int kSoundsBackOn[] = {sounds::kMine, sounds::kCancel, sounds::kCash1, sounds::kHit1,
+                                 sounds::kBacksound};
 
 void removeMenuButtons(World& world) {
   for (const MenuItemRow& item : kMenuItems) world.destroyAll(item.kind);

@@ -111,10 +111,17 @@ TEST(Statistics, ANewGameReadsTheBaseStats) {
   EXPECT_EQ(game.world().find(kinds::menupopup)->sprite, "statpopup_");
   for (const MenuItemRow& item : kMenuItems) EXPECT_EQ(game.world().count(item.kind), 0) << item.kind;
   game.frame();
-  const std::vector<std::string> expected = {
-      "크리티컬 데미지 +40%", "크리티컬 확률 +30%", "추가공격 확률 +10%", "추가 공격력 0", "이속 0%",
-      "총 데미지 0% (환생 총데미지 +0%)", "5초당 수입 0M", "마일 획득 0%", "일반전리품 드랍 0%",
-      "레어전리품 드랍확률 0%", "몬스터 hp 0%"};
+  const std::vector<std::string> expected = {"크리티컬 데미지 +40%",
+                                             "크리티컬 확률 +30%",
+                                             "추가공격 확률 +10%",
+                                             "추가 공격력 0",
+                                             "이속 0%",
+                                             "총 데미지 0% (환생 총데미지 +0%)",
+                                             "5초당 수입 0M",
+                                             "마일 획득 0%",
+                                             "일반전리품 드랍 0%",
+                                             "레어전리품 드랍확률 0%",
+                                             "몬스터 hp 0%"};
   std::vector<std::string> lines = statisticsLines(game);
   std::sort(lines.begin(), lines.end());
   std::vector<std::string> sorted = expected;
@@ -205,7 +212,8 @@ TEST(OutsidePages, OpenInTheBrowserAndGrantNothing) {
   openTheMenu(game);
   game.tapControl(kinds::faceb);
   game.tapControl(kinds::errorb);
-  EXPECT_EQ(game.browser().opened, (std::vector<std::string>{settings::kMakerPageUrl, settings::kStorePageUrl}));
+  EXPECT_EQ(game.browser().opened,
+            (std::vector<std::string>{settings::kMakerPageUrl, settings::kStorePageUrl}));
   EXPECT_EQ(game.wp1().facebook, 0);
   EXPECT_EQ(game.wp1().playstore, 0);
   EXPECT_EQ(game.wp1().option, before.option);
