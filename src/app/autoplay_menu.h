@@ -1,5 +1,6 @@
 // The autoplayer's errands of the popups and the menu: it reads a notice and dismisses it, now and
-// then looks at the statistics, reads the tutorial once, and presses the save button.
+// then looks at the statistics, reads the tutorial once, rebirths when the run has stalled and the
+// rebirth pays, and presses the save button.
 #pragma once
 
 #include "app/autoplay.h"

@@ -9,6 +9,7 @@
 #include "core/start_up.h"
 #include "economy/mines.h"
 #include "economy/ore_market.h"
+#include "economy/rebirth.h"
 #include "services/adverts.h"
 #include "services/leaderboards.h"
 #include "ui/hud.h"
@@ -81,6 +82,7 @@ void plugInFeatures(Screen& screen) {
   screen.panel(2) = {.createControls = nullptr, .draw = drawListBackground};
   screen.panel(4) = {.createControls = nullptr, .draw = drawListBackground};
   screen.panel(5) = {.createControls = nullptr, .draw = drawListBackground};
+  screen.confirmation(Confirmation::kRebirth) = {.run = rebirth, .closesPopup = true};
   screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
   screen.openLeaderboards = openLeaderboards;
 }
