@@ -17,7 +17,8 @@ namespace {
 // A worn potential adds its amount to the stat it names; an index that is not a whole stat of the
 // table (a damaged save) counts nothing.
 void addPotential(Wp1& w, double stat, double amount) {
-  if (stat >= 0 && stat < kStatCount && stat == std::floor(stat)) w.option[static_cast<std::size_t>(stat)] += amount;
+  if (stat >= 0 && stat < kStatCount && stat == std::floor(stat))
+    w.option[static_cast<std::size_t>(stat)] += amount;
 }
 
 // The run's own fields go back to a new game's.

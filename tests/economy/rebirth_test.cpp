@@ -74,9 +74,10 @@ TEST(Rebirth, ResetsTheRunAndKeepsTheRest) {
   rebirthThroughTheMenu(game);
 
   EXPECT_EQ(w.restartdamage, 2 + 4);
-  for (double Wp1::*field : {&Wp1::money, &Wp1::weaponlevel, &Wp1::weaponskin, &Wp1::imiweaponlevel,
-                             &Wp1::facebook, &Wp1::playstore, &Wp1::friendcc, &Wp1::mine2open, &Wp1::mine1start,
-                             &Wp1::hitmovement, &Wp1::hitsubimg, &Wp1::weaponangle, &Wp1::menuup, &Wp1::onpopup})
+  for (double Wp1::*field :
+       {&Wp1::money, &Wp1::weaponlevel, &Wp1::weaponskin, &Wp1::imiweaponlevel, &Wp1::facebook,
+        &Wp1::playstore, &Wp1::friendcc, &Wp1::mine2open, &Wp1::mine1start, &Wp1::hitmovement,
+        &Wp1::hitsubimg, &Wp1::weaponangle, &Wp1::menuup, &Wp1::onpopup})
     EXPECT_EQ(w.*field, 0);
   EXPECT_EQ(w.stage, 1);
   EXPECT_EQ(w.movement, 1);
@@ -104,9 +105,9 @@ TEST(Rebirth, ResetsTheRunAndKeepsTheRest) {
   EXPECT_EQ(w.monsterhp, w.tmonsterhp);
   EXPECT_EQ(w.hppixel, 125);
   // Kept.
-  for (double Wp1::*field : {&Wp1::crystal, &Wp1::highstage, &Wp1::plusstage, &Wp1::head, &Wp1::torso,
-                             &Wp1::pant, &Wp1::headskin, &Wp1::torsoskin, &Wp1::pantskin, &Wp1::stress,
-                             &Wp1::stresslv, &Wp1::sound})
+  for (double Wp1::*field :
+       {&Wp1::crystal, &Wp1::highstage, &Wp1::plusstage, &Wp1::head, &Wp1::torso, &Wp1::pant, &Wp1::headskin,
+        &Wp1::torsoskin, &Wp1::pantskin, &Wp1::stress, &Wp1::stresslv, &Wp1::sound})
     EXPECT_EQ(w.*field, before.*field);
   EXPECT_EQ(w.ring, before.ring);
   EXPECT_EQ(w.petlv, before.petlv);
@@ -158,7 +159,8 @@ TEST(Rebirth, TheFirstFramesAfter) {
   EXPECT_EQ(game.world().count(kinds::jem_), 1);
   EXPECT_EQ(game.wp1().mine1start, 0);
   int stops = 0;
-  for (const SilentAudio::Call& c : game.audio().calls()) stops += c.type == SilentAudio::Call::Stop && c.sound == sounds::kHit1;
+  for (const SilentAudio::Call& c : game.audio().calls())
+    stops += c.type == SilentAudio::Call::Stop && c.sound == sounds::kHit1;
   EXPECT_EQ(stops, 1);
   // The rebirth ran in the release's frame; its step and motion came after it.
   ASSERT_EQ(game.world().count(kinds::character), 1);
@@ -187,7 +189,7 @@ TEST(Rebirth, APendingBonusHitLandsOnTheNewMonster) {
   game.wp1().damage1 = game.wp1().realdamage = 5000;
   game.wp1().monsterhp = game.wp1().tmonsterhp = 1e12;
   ASSERT_TRUE(game.runUntil([&] { return game.wp1().hitmovement == 3; }, 600)) << "no impact";
-  game.wp1().bonushit = 1;  // the impact's frame: the check comes 7 frames later
+  game.wp1().bonushit = 1;      // the impact's frame: the check comes 7 frames later
   rebirthThroughTheMenu(game);  // six frames
   EXPECT_EQ(game.wp1().monsterhp, floorHp(1, 100));
   game.frame();
