@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/autoplay_crystals.h"
+#include "app/autoplay_menu.h"
 #include "app/autoplay_shop.h"
 #include "app/autoplay_spending.h"
 #include "app/game.h"
@@ -36,9 +37,11 @@ bool tapTheMonster(Autoplayer& player, Game& game) {
 // clang-format off
 constexpr Errand kErrands[] = {
     {.name = "dismiss a notice", .priority = 100, .act = dismissNotice},
+    {.name = "look at the menu's screens", .priority = 90, .act = useTheMenu},
     {.name = "use the mines", .priority = 40, .act = useTheMines},
     {.name = "buy the second key", .priority = 35, .act = buyTheSecondKey},
     {.name = "tend the accessories", .priority = 30, .act = tendTheAccessories},
+    {.name = "save now and then", .priority = 30, .act = pressSave},
     {.name = "sell ore", .priority = 20, .act = sellOre},
     {.name = "spend miles", .priority = 15, .act = spendMiles},
     {.name = "leave the mines", .priority = 15, .act = leaveTheMines},

@@ -80,9 +80,4 @@ bool spendMiles(Autoplayer& player, Game& game) {
   return pressWhenShown(player, game, want->button);
 }
 
-bool dismissNotice(Autoplayer& player, Game& game) {
-  if (game.wp1().onpopup == 0) return false;
-  return player.tapControl(game, kinds::normalaccept);
-}
-
 }  // namespace delve

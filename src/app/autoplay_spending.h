@@ -22,7 +22,5 @@ std::optional<Purchase> nextPurchase(const Wp1& wp1);
 
 // Errand: go shopping now and then, buy what is worth it, come back to the market.
 bool spendMiles(Autoplayer& player, Game& game);
-// Errand: close a notice with its OK button.
-bool dismissNotice(Autoplayer& player, Game& game);
 
 }  // namespace delve

@@ -14,8 +14,10 @@
 #include "economy/mines.h"
 #include "economy/ore_market.h"
 #include "economy/pets.h"
+#include "economy/rebirth.h"
 #include "economy/shop.h"
 #include "services/adverts.h"
+#include "services/leaderboards.h"
 #include "ui/hud.h"
 #include "ui/panels.h"
 #include "ui/popup.h"
@@ -101,8 +103,10 @@ void plugInFeatures(Screen& screen) {
   screen.panel(4) = {.createControls = createBuildings, .draw = drawBuildings};
   screen.panel(5) = {.createControls = createShop, .draw = drawShop};
   for (const AccessoryRow& row : kAccessories) screen.confirmation(row.confirmation) = {.run = row.confirm};
+  screen.confirmation(Confirmation::kRebirth) = {.run = rebirth, .closesPopup = true};
   screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
   screen.funcTimers = kFuncTimers;
+  screen.openLeaderboards = openLeaderboards;
 }
 
 }  // namespace delve

@@ -105,6 +105,20 @@ inline constexpr Family<7> accept = {"",        "accept1", "accept2", "accept3",
                                      "accept4", "",        "accept6", "accept7"};
 inline constexpr std::string_view cancelb = "cancelb";
 
+// menu
+inline constexpr std::string_view menupopup = "menupopup";
+inline constexpr std::string_view close = "close";
+inline constexpr std::string_view statb = "statb";
+inline constexpr std::string_view rankb = "rankb";
+inline constexpr std::string_view faceb = "faceb";
+inline constexpr std::string_view resetb = "resetb";
+inline constexpr std::string_view soundb = "soundb";
+inline constexpr std::string_view errorb = "errorb";
+inline constexpr std::string_view tutob = "tutob";
+inline constexpr std::string_view statdraw = "statdraw";
+inline constexpr std::string_view tuto = "tuto";
+inline constexpr std::string_view accept8 = "accept8";
+
 // One row of the list: a kind or a family of kinds, and what it is.
 struct KindRow {
   std::span<const std::string_view> kinds;
@@ -169,6 +183,18 @@ inline constexpr KindRow kKinds[] = {
     {{&normalaccept, 1}, "OK of a notice"},
     {accept, "confirm buttons: 1..4 rerolls, 6 rebirth, 7 quit"},
     {{&cancelb, 1}, "cancel of a confirmation"},
+    {{&menupopup, 1}, "menu board (the statistics board too)"},
+    {{&close, 1}, "closes the menu"},
+    {{&statb, 1}, "menu: statistics"},
+    {{&rankb, 1}, "menu: leaderboards"},
+    {{&faceb, 1}, "menu: the maker's page"},
+    {{&resetb, 1}, "menu: rebirth"},
+    {{&soundb, 1}, "menu: sound switch"},
+    {{&errorb, 1}, "menu: the game's store page"},
+    {{&tutob, 1}, "menu: tutorial"},
+    {{&statdraw, 1}, "statistics screen"},
+    {{&tuto, 1}, "tutorial page"},
+    {{&accept8, 1}, "OK of the tutorial"},
 };
 // clang-format on
 

@@ -44,6 +44,7 @@ struct Screen {
   std::array<PanelContent, 6> panels{};                           // by panel number 1..5
   std::array<ConfirmAction, kConfirmationSlots> confirmations{};  // by confirmation number
   std::span<const TimerRow> funcTimers;                           // func's frame timers
+  void (*openLeaderboards)(GameContext&) = nullptr;               // the menu's leaderboard button
 };
 
 }  // namespace delve
