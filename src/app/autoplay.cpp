@@ -18,8 +18,6 @@ namespace {
 
 // A spot of the battle area away from the menu and save buttons.
 constexpr double kTapX = 300, kTapY = 260;
-// About four taps a second.
-constexpr int kTapPeriod = 8;
 // About every 20 seconds the ore goes to the market.
 constexpr int kSellPeriod = 600;
 
@@ -29,7 +27,9 @@ bool sellOre(Autoplayer& player, Game& game) {
 }
 
 bool tapTheMonster(Autoplayer& player, Game& game) {
-  if (player.frames() % kTapPeriod != 0 || game.wp1().movement != 0 || !screenOpen(game)) return false;
+  const int period = player.strategy().tapPeriod;
+  if (period == 0 || player.frames() % period != 0 || game.wp1().movement != 0 || !screenOpen(game))
+    return false;
   player.tap(kTapX, kTapY);
   return true;
 }
@@ -68,12 +68,12 @@ std::span<const Errand> allErrands() {
   return kErrands;
 }
 
-Autoplayer::Autoplayer() {
+Autoplayer::Autoplayer(const Strategy& strategy) : strategy_(strategy) {
   for (const Errand& e : kErrands) errands_.push_back(&e);
   errands_ = byPriority(errands_);
 }
 
-Autoplayer::Autoplayer(std::initializer_list<std::string_view> names) {
+Autoplayer::Autoplayer(std::initializer_list<std::string_view> names) : strategy_(defaultStrategy()) {
   for (std::string_view name : names) {
     auto found = std::find_if(std::begin(kErrands), std::end(kErrands),
                               [&](const Errand& e) { return e.name == name; });

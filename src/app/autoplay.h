@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/autoplay_strategy.h"
 #include "platform/canvas.h"
 #include "platform/object.h"
 
@@ -45,10 +46,12 @@ std::span<const Errand> allErrands();
 
 class Autoplayer {
  public:
-  // A player with every errand.
-  Autoplayer();
-  // A player with only the named errands: a test of one errand, a strategy.
+  // A player with every errand, playing by the strategy.
+  explicit Autoplayer(const Strategy& strategy = defaultStrategy());
+  // A player of the default strategy with only the named errands: a test of one errand.
   explicit Autoplayer(std::initializer_list<std::string_view> errands);
+
+  const Strategy& strategy() const { return strategy_; }
   // Called before each frame; gives the game this frame's touches.
   void beforeFrame(Game& game);
 
@@ -75,6 +78,7 @@ class Autoplayer {
   int waited_ = 0;
   std::map<std::string_view, double> memory_;
   std::vector<const Errand*> errands_;  // the highest priority first
+  const Strategy& strategy_;
 };
 
 }  // namespace delve

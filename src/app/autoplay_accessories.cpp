@@ -3,6 +3,7 @@
 
 #include "app/autoplay.h"
 #include "app/autoplay_crystals.h"
+#include "app/autoplay_shop.h"
 #include "app/game.h"
 #include "core/kinds.h"
 #include "economy/accessories.h"
@@ -33,16 +34,18 @@ double worth(const Accessory& a) {
 }
 
 // The control the accessories want pressed now: a wear toggle whose accessory helps and is not worn
-// (or hurts and is), else the reroll of the weakest accessory the crystals pay for.
+// (or hurts and is), else the reroll of the weakest accessory that the crystals pay for beyond what
+// the next pet needs.
 std::optional<std::string_view> wantedControl(const Wp1& w) {
   for (const AccessoryRow& row : kAccessories) {
     const Accessory& a = w.accessory(row.number);
     if ((a.worn == 0 && worth(a) > 0) || (a.worn != 0 && worth(a) < 0)) return row.wearKind;
   }
+  const double spare = w.crystal - crystalsKeptForPets(w);
   const AccessoryRow* weakest = nullptr;
   for (const AccessoryRow& row : kAccessories) {
     const Accessory& a = w.accessory(row.number);
-    if (w.crystal < rerollCost(a.lv)) continue;
+    if (spare < rerollCost(a.lv)) continue;
     if (!weakest) {
       weakest = &row;
       continue;
@@ -57,6 +60,7 @@ std::optional<std::string_view> wantedControl(const Wp1& w) {
 }  // namespace
 
 bool tendTheAccessories(Autoplayer& player, Game& game) {
+  if (!player.strategy().spendsCrystals) return false;
   // Its own question first.
   for (const AccessoryRow& row : kAccessories) {
     const std::string_view accept = kinds::accept[static_cast<int>(row.confirmation)];

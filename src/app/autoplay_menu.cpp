@@ -25,7 +25,7 @@ bool rebirthWorthIt(Autoplayer& player, const Wp1& w) {
     deepest = w.highstage;
     since = double(player.frames());
   }
-  return rebirthGain(w.stage) > 0 && player.frames() - since > kStuckFor;
+  return player.strategy().rebirths && rebirthGain(w.stage) > 0 && player.frames() - since > kStuckFor;
 }
 
 // True once the player has looked at what `name` shows for `frames`; starts the count on first sight.

@@ -7,8 +7,6 @@
 namespace delve {
 namespace {
 
-// About five taps a second on the mine picture.
-constexpr int kMineTapPeriod = 6;
 // Miles kept after buying the second key.
 constexpr double kSecondKeyReserve = 50000000;
 
@@ -35,10 +33,11 @@ bool tapOnMinePanel(Autoplayer& player, Game& game, std::string_view kind) {
 
 bool useTheMines(Autoplayer& player, Game& game) {
   const Wp1& w = game.wp1();
-  if (!screenOpen(game)) return false;
+  const int period = player.strategy().mineTapPeriod;
+  if (period == 0 || !screenOpen(game)) return false;
   if (w.mine1start == 1) {
     // Between taps the finger stays over the mine, so no other errand takes it away.
-    if (game.func().roomnumber == 3 && player.frames() % kMineTapPeriod != 0) return true;
+    if (game.func().roomnumber == 3 && player.frames() % period != 0) return true;
     return tapOnMinePanel(player, game, kinds::mineback);
   }
   if (const int key = readyKey(w)) return tapOnMinePanel(player, game, kinds::mineKey[key]);
@@ -46,7 +45,7 @@ bool useTheMines(Autoplayer& player, Game& game) {
 }
 
 bool buyTheSecondKey(Autoplayer& player, Game& game) {
-  if (!wantsSecondKey(game.wp1()) || !screenOpen(game)) return false;
+  if (player.strategy().mineTapPeriod == 0 || !wantsSecondKey(game.wp1()) || !screenOpen(game)) return false;
   return tapOnMinePanel(player, game, kinds::mineKey[2]);
 }
 

@@ -35,6 +35,11 @@ const PetRow* cheapestPetAllowed(const Wp1& w) {
 
 }  // namespace
 
+double crystalsKeptForPets(const Wp1& w) {
+  const PetRow* pet = cheapestPetAllowed(w);
+  return pet ? pet->price : 0;
+}
+
 int wantedShopRow(Game& game) {
   const Wp1& w = game.wp1();
   for (const RewardRow& reward : kRewards)
@@ -48,7 +53,7 @@ int wantedShopRow(Game& game) {
 }
 
 bool shopForWhatIsWanted(Autoplayer& player, Game& game) {
-  if (!inputOpen(game)) return false;
+  if (!player.strategy().spendsCrystals || !inputOpen(game)) return false;
   const int row = wantedShopRow(game);
   const double tab = game.func().roomnumber;
   if (row == 0) {

@@ -6,7 +6,11 @@ namespace delve {
 
 class Autoplayer;
 class Game;
+struct Wp1;
 
+// Crystals that the next pet purchase or evolution the floor allows will need: other spending leaves
+// them, because a pet's stats last.
+double crystalsKeptForPets(const Wp1& wp1);
 // The row of panel 5 the player wants to tap now (1..13), or 0 for none.
 int wantedShopRow(Game& game);
 // Goes to the shop, brings the wanted row into view and taps its button; back to the tab it came

@@ -44,20 +44,22 @@ bool pressWhenShown(Autoplayer& player, Game& game, std::string_view button) {
 
 }  // namespace
 
-std::optional<Purchase> nextPurchase(const Wp1& w) {
+std::optional<Purchase> nextPurchase(const Wp1& w, const Strategy& strategy) {
   if (w.money >= weaponLevelCost(w.weaponlevel)) return Purchase{kGearTab, kinds::weaponbuy};
+  if (!strategy.buysGear && !strategy.buysBuildings) return std::nullopt;
   // The cheapest armour piece that can still rise.
   std::optional<int> piece;
   for (int k = 0; k < 3; ++k) {
     const double grade = w.*kArmourRows[k].grade;
     if (grade < kTopArmourGrade && (!piece || grade < w.*kArmourRows[*piece].grade)) piece = k;
   }
+  if (!strategy.buysGear) piece.reset();
   if (piece && w.money >= kAttemptsInHand * armourAttemptCost(w.*kArmourRows[*piece].grade))
     return Purchase{kGearTab, kAttemptButtons[*piece]};
-  if (w.imiweaponlevel < 5 && w.money >= kKeepBack * imitationCost(w.imiweaponlevel))
+  if (strategy.buysGear && w.imiweaponlevel < 5 && w.money >= kKeepBack * imitationCost(w.imiweaponlevel))
     return Purchase{kGearTab, kinds::imiweaponbuy};
   // The best building that the floor allows and the miles afford.
-  for (int row = kBuildingCount; row >= 1; --row) {
+  for (int row = kBuildingCount; strategy.buysBuildings && row >= 1; --row) {
     const BuildingRow& b = kBuildings[static_cast<std::size_t>(row - 1)];
     if (buildingUnlocked(w, row) && w.build[static_cast<std::size_t>(row - 1)] < kBuildingCap &&
         w.money >= kKeepBack * b.price)
@@ -69,7 +71,7 @@ std::optional<Purchase> nextPurchase(const Wp1& w) {
 bool spendMiles(Autoplayer& player, Game& game) {
   if (!screenOpen(game)) return false;
   const int room = static_cast<int>(game.func().roomnumber);
-  const std::optional<Purchase> want = nextPurchase(game.wp1());
+  const std::optional<Purchase> want = nextPurchase(game.wp1(), player.strategy());
   if (room == kMarketTab) {
     if (!want || player.frames() % kTripPeriod != kTripPhase) return false;
     return player.tapControl(game, kinds::tab[static_cast<std::size_t>(want->tab)]);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/autoplay_strategy.h"
 #include "core/wp1.h"
 
 namespace delve {
@@ -18,7 +19,7 @@ struct Purchase {
   int tab;
   std::string_view button;
 };
-std::optional<Purchase> nextPurchase(const Wp1& wp1);
+std::optional<Purchase> nextPurchase(const Wp1& wp1, const Strategy& strategy = defaultStrategy());
 
 // Errand: go shopping now and then, buy what is worth it, come back to the market.
 bool spendMiles(Autoplayer& player, Game& game);

@@ -85,7 +85,12 @@ class Session : public ShellClient {
  public:
   Session(const Options& o, std::string assets, const std::vector<ScriptEvent>& script, Platform platform,
           const System& system)
-      : options_(o), assetDir_(std::move(assets)), system_(system), game_(platform), script_(script) {}
+      : options_(o),
+        assetDir_(std::move(assets)),
+        system_(system),
+        game_(platform),
+        script_(script),
+        autoplayer_(*findStrategy(o.strategy)) {}
 
   void press(double x, double y) override { game_.press(x, y); }
   void move(double x, double y) override { game_.drag(x, y); }
