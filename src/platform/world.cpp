@@ -49,7 +49,8 @@ World::~World() = default;
 void World::adopt(std::unique_ptr<Object> object) {
   object->world_ = this;
   object->id_ = nextId_++;
-  object->kindNumber_ = kindNumbers_.try_emplace(object->kind_, std::uint32_t(kindNumbers_.size())).first->second;
+  object->kindNumber_ =
+      kindNumbers_.try_emplace(object->kind_, std::uint32_t(kindNumbers_.size())).first->second;
   object->contactSubject_ = object->wantsContacts();
   objects_.push_back(std::move(object));
 }

@@ -91,12 +91,15 @@ void FrameComposer::hideCovered(const RecordingCanvas& frame) {
     const Item& item = items_[i];
     if (std::any_of(covers.begin(), covers.end(), [&](const Rect& c) { return contains(c, item.area); })) {
       hidden[i] = true;
-      if (item.call.type == RecordingCanvas::Call::Sprite) unread_.push_back(frame.sprites()[item.call.index].name);
+      if (item.call.type == RecordingCanvas::Call::Sprite)
+        unread_.push_back(frame.sprites()[item.call.index].name);
       continue;
     }
     std::optional<Rect> cover;
-    if (item.call.type == RecordingCanvas::Call::Sprite) cover = canvas_.opaqueCover(frame.sprites()[item.call.index]);
-    if (item.call.type == RecordingCanvas::Call::Fill) cover = SdlCanvas::opaqueCover(frame.rects()[item.call.index]);
+    if (item.call.type == RecordingCanvas::Call::Sprite)
+      cover = canvas_.opaqueCover(frame.sprites()[item.call.index]);
+    if (item.call.type == RecordingCanvas::Call::Fill)
+      cover = SdlCanvas::opaqueCover(frame.rects()[item.call.index]);
     if (!cover) continue;
     Rect visible = intersect(*cover, item.area);
     if (!empty(visible)) covers.push_back(visible);
@@ -114,7 +117,8 @@ bool FrameComposer::sameBand(int band, const RecordingCanvas& frame) const {
   for (;;) {
     now = std::find_if(now, items_.end(), touches);
     before = std::find_if(before, shownItems_.end(), touches);
-    if (now == items_.end() || before == shownItems_.end()) return now == items_.end() && before == shownItems_.end();
+    if (now == items_.end() || before == shownItems_.end())
+      return now == items_.end() && before == shownItems_.end();
     if (now->clip != before->clip || !sameCall(frame, now->call, shown_, before->call)) return false;
     ++now, ++before;
   }
@@ -141,7 +145,8 @@ std::vector<FrameComposer::Span> FrameComposer::changedSpans(const RecordingCanv
       for (Span& s : spans)
         if (s.top < bottom && s.bottom > top && (top < s.top || bottom > s.bottom)) {
           s.top = std::min(s.top, top / kBandHeight * kBandHeight);
-          s.bottom = std::min(height_, std::max(s.bottom, (bottom + kBandHeight - 1) / kBandHeight * kBandHeight));
+          s.bottom =
+              std::min(height_, std::max(s.bottom, (bottom + kBandHeight - 1) / kBandHeight * kBandHeight));
           grew = true;
         }
     }

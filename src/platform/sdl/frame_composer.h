@@ -67,8 +67,8 @@ class FrameComposer {
   bool composedOnce_ = false;
   std::uint64_t composed_ = 0;  // frames so far
   std::vector<Item> items_;
-  RecordingCanvas shown_;          // the frame on the picture now
-  std::vector<Item> shownItems_;   // and its items
+  RecordingCanvas shown_;            // the frame on the picture now
+  std::vector<Item> shownItems_;     // and its items
   std::vector<std::string> unread_;  // pictures the last frame names but does not show
   int redrawnRows_ = 0;
 };
