@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -58,7 +57,7 @@ class Autoplayer {
   // How many frames the player has seen: errands keep their own pace with it.
   std::int64_t frames() const { return frames_; }
   // A number the player keeps in mind under a name (what it last did, and when): 0 until set.
-  double& memory(std::string_view name) { return memory_[name]; }
+  double& memory(std::string_view name);
 
   // Gestures an errand plans: a still tap (press, then release on the next frame), and a drag from
   // one point to another in even steps, resting before it lifts so that nothing flings.
@@ -76,7 +75,11 @@ class Autoplayer {
   std::int64_t frames_ = 0;
   std::deque<FingerStep> gesture_;
   int waited_ = 0;
-  std::map<std::string_view, double> memory_;
+  struct Note {
+    std::string_view name;
+    double value;
+  };
+  std::deque<Note> memory_;  // a handful, looked up several times a frame; a deque keeps them in place
   std::vector<const Errand*> errands_;  // the highest priority first
   const Strategy& strategy_;
 };

@@ -37,23 +37,25 @@ double worth(const Accessory& a) {
 // (or hurts and is), else the reroll of the weakest accessory that the crystals pay for beyond what
 // the next pet needs.
 std::optional<std::string_view> wantedControl(const Wp1& w) {
-  for (const AccessoryRow& row : kAccessories) {
-    const Accessory& a = w.accessory(row.number);
-    if ((a.worn == 0 && worth(a) > 0) || (a.worn != 0 && worth(a) < 0)) return row.wearKind;
+  std::array<double, std::size(kAccessories)> worths{};  // asked every frame: each weighed once
+  for (std::size_t i = 0; i < std::size(kAccessories); ++i) {
+    const Accessory& a = w.accessory(kAccessories[i].number);
+    worths[i] = worth(a);
+    if ((a.worn == 0 && worths[i] > 0) || (a.worn != 0 && worths[i] < 0)) return kAccessories[i].wearKind;
   }
   const double spare = w.crystal - crystalsKeptForPets(w);
-  const AccessoryRow* weakest = nullptr;
-  for (const AccessoryRow& row : kAccessories) {
-    const Accessory& a = w.accessory(row.number);
+  std::optional<std::size_t> weakest;
+  for (std::size_t i = 0; i < std::size(kAccessories); ++i) {
+    const Accessory& a = w.accessory(kAccessories[i].number);
     if (spare < rerollCost(a.lv)) continue;
     if (!weakest) {
-      weakest = &row;
+      weakest = i;
       continue;
     }
-    const Accessory& b = w.accessory(weakest->number);
-    if (worth(a) < worth(b) || (worth(a) == worth(b) && a.lv < b.lv)) weakest = &row;
+    const Accessory& b = w.accessory(kAccessories[*weakest].number);
+    if (worths[i] < worths[*weakest] || (worths[i] == worths[*weakest] && a.lv < b.lv)) weakest = i;
   }
-  if (weakest) return weakest->rerollKind;
+  if (weakest) return kAccessories[*weakest].rerollKind;
   return std::nullopt;
 }
 

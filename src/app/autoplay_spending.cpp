@@ -71,12 +71,14 @@ std::optional<Purchase> nextPurchase(const Wp1& w, const Strategy& strategy) {
 bool spendMiles(Autoplayer& player, Game& game) {
   if (!screenOpen(game)) return false;
   const int room = static_cast<int>(game.func().roomnumber);
+  // The market is left only at the trip's time: most frames need not weigh the purchases.
+  if (room == kMarketTab && player.frames() % kTripPeriod != kTripPhase) return false;
+  if (room != kMarketTab && room != kGearTab && room != kBuildingTab) return false;
   const std::optional<Purchase> want = nextPurchase(game.wp1(), player.strategy());
   if (room == kMarketTab) {
-    if (!want || player.frames() % kTripPeriod != kTripPhase) return false;
+    if (!want) return false;
     return player.tapControl(game, kinds::tab[static_cast<std::size_t>(want->tab)]);
   }
-  if (room != kGearTab && room != kBuildingTab) return false;
   if (!want) return player.tapControl(game, kinds::tab[kMarketTab]);
   if (want->tab != room) return player.tapControl(game, kinds::tab[static_cast<std::size_t>(want->tab)]);
   return pressWhenShown(player, game, want->button);

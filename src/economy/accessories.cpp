@@ -56,10 +56,6 @@ int gradePicture(double grade) {
   return static_cast<int>(grade);
 }
 
-bool namesStat(double stat) {
-  return stat >= 0 && stat < kStatCount && stat == std::floor(stat);
-}
-
 std::string potentialLine(const Func& func, double stat, double amount) {
   if (!namesStat(stat)) return func.option[0];
   const std::string& label = func.option[static_cast<std::size_t>(stat)];

@@ -62,7 +62,10 @@ double rerollCost(double grade);
 int gradePicture(double grade);
 // Whether a potential's stat names a slot of the stat table: a whole number in 0..12. Any other
 // value comes only from a damaged save; such a potential counts nothing and reads as unset.
-bool namesStat(double stat);
+inline bool namesStat(double stat) {
+  // A whole number in range survives the round trip through int; NaN and fractions do not.
+  return stat >= 0 && stat < kStatCount && stat == static_cast<double>(static_cast<int>(stat));
+}
 // The line text of a potential on stat `stat` with amount `amount`.
 std::string potentialLine(const Func& func, double stat, double amount);
 

@@ -91,6 +91,8 @@ class Object {
   std::uint32_t kindNumber_ = 0;  // the world's number for kind_
   bool contactSubject_ = false;
   mutable std::vector<std::int8_t> contactKinds_;  // by kind number: -1 not asked yet, else the answer
+  mutable std::vector<Object*> contactCandidates_;
+  mutable std::uint64_t candidatesOf_ = ~std::uint64_t(0);  // the membership they were found in
   std::uint64_t id_ = 0;
   World* world_ = nullptr;
   bool alive_ = true;

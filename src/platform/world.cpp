@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace delve {
 
 void Object::destroy() {
-  if (alive_ && world_) world_->removals_ = true;
+  if (alive_ && world_) {
+    world_->removals_ = true;
+    --world_->liveCounts_[kindNumber_];
+  }
   alive_ = false;
 }
 
@@ -23,9 +27,33 @@ void Object::clearTimer(int n) {
   --armedTimers_;
 }
 
+namespace {
+template <class T>
+bool sameAt(const char* p, const char* q) {
+  T u, v;
+  std::memcpy(&u, p, sizeof u);
+  std::memcpy(&v, q, sizeof v);
+  return u == v;
+}
+
+// Inlined, both ends a word at a time: the picture's name is compared with the last one several
+// times a frame, and the library's comparison is a call.
+bool sameName(const std::string& a, const std::string& b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *p = a.data(), *q = b.data();
+  if (n > 16) return std::memcmp(p, q, n) == 0;
+  if (n >= 8) return sameAt<std::uint64_t>(p, q) && sameAt<std::uint64_t>(p + n - 8, q + n - 8);
+  if (n >= 4) return sameAt<std::uint32_t>(p, q) && sameAt<std::uint32_t>(p + n - 4, q + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+}  // namespace
+
 const SpriteInfo* Object::spriteInfo() const {
   if (sprite.empty() || !world_) return nullptr;
-  if (sprite != cachedSprite_) {
+  if (!sameName(sprite, cachedSprite_)) {
     cachedSprite_ = sprite;
     cachedInfo_ = world_->catalogue().sprite(sprite);
   }
@@ -51,33 +79,35 @@ void World::adopt(std::unique_ptr<Object> object) {
   object->id_ = nextId_++;
   object->kindNumber_ =
       kindNumbers_.try_emplace(object->kind_, std::uint32_t(kindNumbers_.size())).first->second;
+  if (object->kindNumber_ >= liveCounts_.size()) liveCounts_.resize(object->kindNumber_ + 1, 0);
+  ++liveCounts_[object->kindNumber_];
   object->contactSubject_ = object->wantsContacts();
   objects_.push_back(std::move(object));
+  ++membership_;
 }
 
 Object* World::find(std::string_view kind) const {
+  const std::uint32_t n = kindNumber(kind);
+  if (liveCount(n) == 0) return nullptr;
   for (const auto& o : objects_)
-    if (o->alive() && o->kind() == kind) return o.get();
+    if (o->alive() && o->kindNumber_ == n) return o.get();
   return nullptr;
 }
 
 std::vector<Object*> World::all(std::string_view kind) const {
   std::vector<Object*> out;
+  const std::uint32_t n = kindNumber(kind);
+  if (liveCount(n) == 0) return out;
   for (const auto& o : objects_)
-    if (o->alive() && o->kind() == kind) out.push_back(o.get());
+    if (o->alive() && o->kindNumber_ == n) out.push_back(o.get());
   return out;
 }
 
-int World::count(std::string_view kind) const {
-  int n = 0;
-  for (const auto& o : objects_)
-    if (o->alive() && o->kind() == kind) ++n;
-  return n;
-}
-
 void World::destroyAll(std::string_view kind) {
+  const std::uint32_t n = kindNumber(kind);
+  if (liveCount(n) == 0) return;
   for (const auto& o : objects_)
-    if (o->kind() == kind) o->destroy();
+    if (o->kindNumber_ == n) o->destroy();
 }
 
 std::vector<Object*> World::objects() const {
@@ -114,6 +144,7 @@ void World::flush() {
   if (!removals_) return;
   removals_ = false;
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
+  ++membership_;
 }
 
 void World::advance() {
@@ -259,12 +290,23 @@ void World::runMotion() {
   }
 }
 
-bool World::contactsKind(const Object& subject, const Object& other) const {
+const std::vector<Object*>& World::contactCandidates(const Object& subject, std::size_t count) const {
+  std::vector<Object*>& candidates = subject.contactCandidates_;
+  // Objects that joined during this phase lie beyond `count`: such a list is not kept for later.
+  const bool whole = count == objects_.size();
+  if (whole && subject.candidatesOf_ == membership_) return candidates;
   std::vector<std::int8_t>& known = subject.contactKinds_;
-  if (other.kindNumber_ >= known.size()) known.resize(kindNumbers_.size(), -1);
-  std::int8_t& answer = known[other.kindNumber_];
-  if (answer < 0) answer = subject.contactsKind(other.kind()) ? 1 : 0;
-  return answer == 1;
+  if (known.size() < kindNumbers_.size()) known.resize(kindNumbers_.size(), -1);
+  candidates.clear();
+  for (std::size_t j = 0; j < count; ++j) {
+    Object* b = objects_[j].get();
+    if (b == &subject) continue;
+    std::int8_t& answer = known[b->kindNumber_];
+    if (answer < 0) answer = subject.contactsKind(b->kind()) ? 1 : 0;
+    if (answer == 1) candidates.push_back(b);
+  }
+  subject.candidatesOf_ = whole ? membership_ : ~std::uint64_t(0);
+  return candidates;
 }
 
 void World::runContacts() {
@@ -274,9 +316,10 @@ void World::runContacts() {
     if (!a->alive() || !a->contactSubject_) continue;
     auto areaA = a->hitArea();
     if (!areaA) continue;
-    for (std::size_t j = 0; j < count && a->alive(); ++j) {
-      Object* b = objects_[j].get();
-      if (b == a || !b->alive() || !contactsKind(*a, *b)) continue;
+    // A handler that creates objects leaves this list alone: only a's own next turn builds it again.
+    for (Object* b : contactCandidates(*a, count)) {
+      if (!a->alive()) break;
+      if (!b->alive()) continue;
       auto areaB = b->hitArea();
       if (areaB && areaA->overlaps(*areaB)) a->onContact(*b);
     }

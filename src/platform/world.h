@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/catalogue.h"
+#include "platform/name_hash.h"
 #include "platform/object.h"
 
 namespace delve {
@@ -54,7 +55,7 @@ class World {
         if (auto* t = dynamic_cast<T*>(o.get())) out.push_back(t);
     return out;
   }
-  int count(std::string_view kind) const;
+  int count(std::string_view kind) const { return liveCount(kindNumber(kind)); }
   void destroyAll(std::string_view kind);
   template <class T>
   void destroyAll() {
@@ -97,9 +98,18 @@ class World {
     Key key = Key::Back;
   };
 
+  // Kinds are compared by number: a kind named for the first time gets the next one.
+  static constexpr std::uint32_t kNoKind = ~std::uint32_t(0);
+  // The number of a kind that some object has had, else kNoKind.
+  std::uint32_t kindNumber(std::string_view kind) const {
+    const auto found = kindNumbers_.find(kind);
+    return found == kindNumbers_.end() ? kNoKind : found->second;
+  }
+  int liveCount(std::uint32_t n) const { return n < liveCounts_.size() ? liveCounts_[n] : 0; }
   void adopt(std::unique_ptr<Object> object);
-  // Whether subject's contact handler wants objects of other's kind.
-  bool contactsKind(const Object& subject, const Object& other) const;
+  // The objects of the kinds subject's contact handler wants, among the first `count`: built again
+  // only after the world's membership changed.
+  const std::vector<Object*>& contactCandidates(const Object& subject, std::size_t count) const;
   void runTimers();
   void runInput();
   void runStep();
@@ -113,7 +123,9 @@ class World {
   const Catalogue& catalogue_;
   std::vector<std::unique_ptr<Object>> objects_;
   bool removals_ = false;  // an object was destroyed since the last flush
-  std::unordered_map<std::string, std::uint32_t> kindNumbers_;
+  std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> kindNumbers_;
+  std::vector<int> liveCounts_;   // by kind number
+  std::uint64_t membership_ = 0;  // goes up whenever an object joins or leaves objects_
   std::uint64_t nextId_ = 1;
   std::int64_t frame_ = 0;
   std::vector<Event> events_;
