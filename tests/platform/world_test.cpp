@@ -237,8 +237,12 @@ class Bumper : public Object {
  public:
   Bumper() : Object("bumper") { sprite = "centred"; }
   bool wantsContacts() const override { return true; }
-  void onContact(Object& other) override { touched.push_back(other.kind()); }
+  void onContact(Object& other) override {
+    touched.push_back(other.kind());
+    if (onTouch) onTouch();
+  }
   std::vector<std::string> touched;
+  std::function<void()> onTouch;
 };
 
 TEST_F(WorldTest, ContactsFromOverlappingBoxesOnlyForObjectsThatAsk) {
@@ -251,6 +255,55 @@ TEST_F(WorldTest, ContactsFromOverlappingBoxesOnlyForObjectsThatAsk) {
   far.x = 200;
   world.advance();
   EXPECT_EQ(bumper.touched, (std::vector<std::string>{"near"}));
+}
+
+// The world keeps what it learnt about contacts between frames: objects that come, go or move
+// must still be met exactly when they overlap, and one born in the contact phase (here by the first
+// bumper's handler, before the second bumper's turn) waits a frame, then is met.
+TEST_F(WorldTest, ContactsFollowObjectsThatComeGoAndMove) {
+  Bumper& first = world.create<Bumper>();
+  first.x = -500;
+  Bumper& second = world.create<Bumper>();
+  Probe& mover = make("mover");
+  mover.sprite = "centred";
+  mover.x = 200;
+  world.advance();
+  EXPECT_TRUE(second.touched.empty());
+  mover.x = 5;
+  world.advance();
+  EXPECT_EQ(second.touched, (std::vector<std::string>{"mover"}));
+  second.touched.clear();
+  mover.destroy();
+  Probe& later = make("later");
+  later.sprite = "centred";
+  first.x = 0;
+  first.onTouch = [&] {
+    if (world.count("born") == 0) world.create<Probe>(log, "born").sprite = "centred";
+  };
+  world.advance();
+  EXPECT_EQ(second.touched, (std::vector<std::string>{"bumper", "later"}));
+  second.touched.clear();
+  world.advance();
+  EXPECT_EQ(second.touched, (std::vector<std::string>{"bumper", "later", "born"}));
+}
+
+TEST_F(WorldTest, CountAndFindFollowCreationAndDestruction) {
+  EXPECT_EQ(world.count("never made"), 0);
+  EXPECT_EQ(world.find("never made"), nullptr);
+  Probe& a = make("twin");
+  make("twin");
+  EXPECT_EQ(world.count("twin"), 2);
+  a.destroy();
+  a.destroy();  // twice is once
+  EXPECT_EQ(world.count("twin"), 1);
+  EXPECT_EQ(world.all("twin").size(), 1u);
+  EXPECT_NE(world.find("twin"), &a);
+  world.destroyAll("twin");
+  EXPECT_EQ(world.count("twin"), 0);
+  world.advance();
+  make("twin");
+  EXPECT_EQ(world.count("twin"), 1);
+  EXPECT_EQ(world.find(std::string("tw") + "in"), world.all("twin").front());
 }
 
 TEST_F(WorldTest, AnimationWrapsByTheCataloguesFrameCount) {
