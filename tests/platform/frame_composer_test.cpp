@@ -9,9 +9,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/autoplay.h"
+#include "core/kinds.h"
 #include "support/test_game.h"
 
 namespace delve {
@@ -70,13 +73,21 @@ Difference compare(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
   return d;
 }
 
-// A player's first forty seconds: the cover, the walk, fights with taps and floating numbers, kills
+// A player's first fifty seconds: the cover, the walk, fights with taps and floating numbers, kills
 // with the floor change's fade, the list dragged and flung, the quit question and its dimming, a
-// sale, another tab and back.
+// sale, another tab and back, the menu board with the statistics, closed, and the tutorial's
+// dimmed pages, which the robot reads to the end.
+constexpr int kMenuTaps[] = {880, 930, 1020, 1060, 1100, 1160};
+constexpr int kPlayedFrames = 1500;
+
 void play(const std::function<void(testing::TestGame&, int frame)>& look) {
   testing::TestGame game;
   Autoplayer player;
-  for (int f = 0; f < 1200; ++f) {
+  const std::string_view menuControls[] = {kinds::menu, kinds::statb, kinds::close,
+                                           kinds::menu, kinds::tutob, kinds::accept8};
+  bool sawStatistics = false, sawTutorial = false, sawMenuClosed = false;
+  std::optional<Rect> tapped;
+  for (int f = 0; f < kPlayedFrames; ++f) {
     auto& g = game.game();
     if (f == 300) g.press(360, 1000);
     if (f > 300 && f < 306) g.drag(360, 1000 - 60 * (f - 300));
@@ -89,11 +100,32 @@ void play(const std::function<void(testing::TestGame&, int frame)>& look) {
     if (f == 701) g.release(216, 1230);
     if (f == 800) g.press(72, 1230);  // tab 1
     if (f == 801) g.release(72, 1230);
+    for (std::size_t i = 0; i < std::size(kMenuTaps); ++i) {
+      if (f == kMenuTaps[i]) {
+        tapped = Autoplayer::controlArea(g, menuControls[i]);
+        ASSERT_TRUE(tapped) << menuControls[i] << " at frame " << f;
+        g.press(tapped->x + tapped->w / 2, tapped->y + tapped->h / 2);
+      }
+      if (f == kMenuTaps[i] + 1) g.release(tapped->x + tapped->w / 2, tapped->y + tapped->h / 2);
+    }
     player.beforeFrame(g);
     game.frame();
+    sawStatistics |= g.world().count(kinds::statdraw) > 0;
+    sawTutorial |= g.wp1().onpopup == 2;
+    sawMenuClosed |= f > 1030 && f < 1060 && g.wp1().menuup == 0;
     look(game, f);
   }
   ASSERT_GE(game.wp1().stage, 3) << "the run should have seen floor changes";
+  ASSERT_TRUE(sawStatistics && sawMenuClosed && sawTutorial) << "the menu's screens should have shown";
+  ASSERT_EQ(game.wp1().onpopup, 0) << "the tutorial should have been read to its end";
+}
+
+// Frames where the picture changes most: every tenth, and the two after each tap or key.
+bool looksAt(int f) {
+  if (f % 10 == 0 || f == 421 || f == 422) return true;
+  for (int tap : kMenuTaps)
+    if (f == tap + 2 || f == tap + 3) return true;
+  return false;
 }
 
 TEST(FrameComposer, ComposedPicturesHaveThePixelsOfWholeFrames) {
@@ -101,20 +133,27 @@ TEST(FrameComposer, ComposedPicturesHaveThePixelsOfWholeFrames) {
   Target plain(SDL_PIXELFORMAT_RGBA32, SdlCanvas::kAsLoaded);
   FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
   ASSERT_NE(composer.picture(), nullptr);
-  int compared = 0;
+  int compared = 0, fadeFrames = 0;
   play([&](testing::TestGame& game, int f) {
     composer.compose(game.drawn());
-    if (f % 10 != 0 && f != 421) return;
+    // The floor change's fade is drawn at partial opacity, where a format's rounding would show.
+    const auto& sprites = game.drawn().sprites();
+    const bool fading = std::any_of(sprites.begin(), sprites.end(), [](const DrawnSprite& d) {
+      return d.name == "bfade_" && d.opacity > 0 && d.opacity < 1;
+    });
+    fadeFrames += fading;
+    if (!looksAt(f) && !(fading && f % 3 == 0)) return;
     const std::vector<Uint8> whole = fresh.drawWhole(game.drawn());
     const Difference d = compare(window.pixels(composer.picture()), whole);
     EXPECT_EQ(d.largest, 0) << "frame " << f << " differs at (" << d.x << ", " << d.y << ")";
     ++compared;
-    if (f % 50 == 0) {
+    if (f % 50 == 0 || f % 10 != 0) {
       const Difference rounding = compare(plain.drawWhole(game.drawn()), whole);
       EXPECT_LE(rounding.largest, 2) << "frame " << f << " at (" << rounding.x << ", " << rounding.y << ")";
     }
   });
-  EXPECT_GT(compared, 100);
+  EXPECT_GT(compared, 150);
+  EXPECT_GT(fadeFrames, 20);
 }
 
 TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
