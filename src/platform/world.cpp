@@ -1,6 +1,7 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -73,6 +74,11 @@ void Object::onDraw(Canvas& canvas) {
 }
 
 World::~World() = default;
+
+std::size_t World::nextTypeSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 void World::adopt(std::unique_ptr<Object> object) {
   object->world_ = this;

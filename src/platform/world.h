@@ -41,18 +41,16 @@ class World {
   Object* find(std::string_view kind) const;
   template <class T>
   T* find() const {
-    for (const auto& o : objects_)
-      if (o->alive())
-        if (auto* t = dynamic_cast<T*>(o.get())) return t;
+    for (const Typed& t : typed<T>())
+      if (t.object->alive()) return static_cast<T*>(t.as);
     return nullptr;
   }
   std::vector<Object*> all(std::string_view kind) const;
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> out;
-    for (const auto& o : objects_)
-      if (o->alive())
-        if (auto* t = dynamic_cast<T*>(o.get())) out.push_back(t);
+    for (const Typed& t : typed<T>())
+      if (t.object->alive()) out.push_back(static_cast<T*>(t.as));
     return out;
   }
   int count(std::string_view kind) const { return liveCount(kindNumber(kind)); }
@@ -107,6 +105,35 @@ class World {
   }
   int liveCount(std::uint32_t n) const { return n < liveCounts_.size() ? liveCounts_[n] : 0; }
   void adopt(std::unique_ptr<Object> object);
+  // The objects of a class, found by dynamic_cast only after the membership changed: the game asks
+  // for its hero and walkers several times a frame.
+  struct Typed {
+    Object* object;
+    void* as;  // the object as the class asked for
+  };
+  struct TypedList {
+    std::uint64_t membership = ~std::uint64_t(0);
+    std::vector<Typed> members;
+  };
+  static std::size_t nextTypeSlot();
+  template <class T>
+  static std::size_t typeSlot() {
+    static const std::size_t slot = nextTypeSlot();
+    return slot;
+  }
+  template <class T>
+  const std::vector<Typed>& typed() const {
+    const std::size_t slot = typeSlot<T>();
+    if (slot >= typedLists_.size()) typedLists_.resize(slot + 1);
+    TypedList& list = typedLists_[slot];
+    if (list.membership != membership_) {
+      list.members.clear();
+      for (const auto& o : objects_)
+        if (T* t = dynamic_cast<T*>(o.get())) list.members.push_back({o.get(), t});
+      list.membership = membership_;
+    }
+    return list.members;
+  }
   // The objects of the kinds subject's contact handler wants, among the first `count`: built again
   // only after the world's membership changed.
   const std::vector<Object*>& contactCandidates(const Object& subject, std::size_t count) const;
@@ -124,8 +151,9 @@ class World {
   std::vector<std::unique_ptr<Object>> objects_;
   bool removals_ = false;  // an object was destroyed since the last flush
   std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> kindNumbers_;
-  std::vector<int> liveCounts_;   // by kind number
-  std::uint64_t membership_ = 0;  // goes up whenever an object joins or leaves objects_
+  std::vector<int> liveCounts_;                // by kind number
+  std::uint64_t membership_ = 0;               // goes up whenever an object joins or leaves objects_
+  mutable std::vector<TypedList> typedLists_;  // by type slot
   std::uint64_t nextId_ = 1;
   std::int64_t frame_ = 0;
   std::vector<Event> events_;

@@ -306,6 +306,23 @@ TEST_F(WorldTest, CountAndFindFollowCreationAndDestruction) {
   EXPECT_EQ(world.find(std::string("tw") + "in"), world.all("twin").front());
 }
 
+// Objects found by class are remembered between changes of the membership: a newcomer, one
+// destroyed in the same phase and one flushed away must all show at once.
+TEST_F(WorldTest, FindingByClassFollowsCreationAndDestruction) {
+  EXPECT_EQ(world.find<Bumper>(), nullptr);
+  Probe& probe = make("probe");
+  Bumper& first = world.create<Bumper>();
+  EXPECT_EQ(world.find<Bumper>(), &first);
+  EXPECT_EQ(world.all<Probe>(), (std::vector<Probe*>{&probe}));
+  Bumper& second = world.create<Bumper>();
+  EXPECT_EQ(world.all<Bumper>(), (std::vector<Bumper*>{&first, &second}));
+  first.destroy();
+  EXPECT_EQ(world.find<Bumper>(), &second);
+  world.advance();
+  EXPECT_EQ(world.all<Bumper>(), (std::vector<Bumper*>{&second}));
+  EXPECT_EQ(world.all<Object>().size(), 2u);
+}
+
 TEST_F(WorldTest, AnimationWrapsByTheCataloguesFrameCount) {
   Probe& p = make("p");
   p.sprite = "strip";
