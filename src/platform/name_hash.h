@@ -1,5 +1,5 @@
-// A hash for the short names that code looks things up by every frame (kinds, the robot's notes):
-// inlined, reading the name's ends a word at a time, where the library's is a call built for long
+// A hash and an equality for the short names that code looks things up by every frame (kinds, the robot's
+// notes): inlined, reading the name's ends a word at a time, where the library's is a call built for long
 // keys. Names that differ only in their middle share a bucket, which costs a comparison, not a result.
 #pragma once
 
@@ -32,5 +32,30 @@ struct NameHash {
     return static_cast<std::size_t>(h ^ (h >> 32));
   }
 };
+
+namespace detail {
+template <class T>
+bool sameAt(const char* p, const char* q) {
+  T u, v;
+  std::memcpy(&u, p, sizeof u);
+  std::memcpy(&v, q, sizeof v);
+  return u == v;
+}
+}  // namespace detail
+
+// Equality of two short names, inlined, both ends a word at a time: the library's is a call.
+inline bool sameName(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *p = a.data(), *q = b.data();
+  if (n > 16) return std::memcmp(p, q, n) == 0;
+  if (n >= 8)
+    return detail::sameAt<std::uint64_t>(p, q) && detail::sameAt<std::uint64_t>(p + n - 8, q + n - 8);
+  if (n >= 4)
+    return detail::sameAt<std::uint32_t>(p, q) && detail::sameAt<std::uint32_t>(p + n - 4, q + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
 
 }  // namespace delve

@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
+#include "platform/name_hash.h"
 
 namespace delve {
 
@@ -53,7 +54,10 @@ class Object {
   void clearHitBox() { hitBox_.reset(); }
 
   // The catalogue entry of the current picture, or null; looked up again only when `sprite` changes.
-  const SpriteInfo* spriteInfo() const;
+  const SpriteInfo* spriteInfo() const {
+    if (sprite.empty() || !world_) return nullptr;
+    return sameName(sprite, cachedSprite_) ? cachedInfo_ : lookUpSprite();
+  }
 
   // Fixed controls receive a press before every other object under the finger.
   virtual bool fixedControl() const { return false; }
@@ -103,6 +107,7 @@ class Object {
   }();
   int armedTimers_ = 0;  // how many deadlines are set
   std::optional<Rect> hitBox_;
+  const SpriteInfo* lookUpSprite() const;
   mutable std::string cachedSprite_;
   mutable const SpriteInfo* cachedInfo_ = nullptr;
 };

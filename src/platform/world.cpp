@@ -28,36 +28,9 @@ void Object::clearTimer(int n) {
   --armedTimers_;
 }
 
-namespace {
-template <class T>
-bool sameAt(const char* p, const char* q) {
-  T u, v;
-  std::memcpy(&u, p, sizeof u);
-  std::memcpy(&v, q, sizeof v);
-  return u == v;
-}
-
-// Inlined, both ends a word at a time: the picture's name is compared with the last one several
-// times a frame, and the library's comparison is a call.
-bool sameName(const std::string& a, const std::string& b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  const char *p = a.data(), *q = b.data();
-  if (n > 16) return std::memcmp(p, q, n) == 0;
-  if (n >= 8) return sameAt<std::uint64_t>(p, q) && sameAt<std::uint64_t>(p + n - 8, q + n - 8);
-  if (n >= 4) return sameAt<std::uint32_t>(p, q) && sameAt<std::uint32_t>(p + n - 4, q + n - 4);
-  for (std::size_t i = 0; i < n; ++i)
-    if (p[i] != q[i]) return false;
-  return true;
-}
-}  // namespace
-
-const SpriteInfo* Object::spriteInfo() const {
-  if (sprite.empty() || !world_) return nullptr;
-  if (!sameName(sprite, cachedSprite_)) {
-    cachedSprite_ = sprite;
-    cachedInfo_ = world_->catalogue().sprite(sprite);
-  }
+const SpriteInfo* Object::lookUpSprite() const {
+  cachedSprite_ = sprite;
+  cachedInfo_ = world_->catalogue().sprite(sprite);
   return cachedInfo_;
 }
 
@@ -83,8 +56,9 @@ std::size_t World::nextTypeSlot() {
 void World::adopt(std::unique_ptr<Object> object) {
   object->world_ = this;
   object->id_ = nextId_++;
-  object->kindNumber_ =
-      kindNumbers_.try_emplace(object->kind_, std::uint32_t(kindNumbers_.size())).first->second;
+  const auto [entry, added] = kindNumbers_.try_emplace(object->kind_, std::uint32_t(kindNumbers_.size()));
+  if (added) kindNames_.push_back(&entry->first);
+  object->kindNumber_ = entry->second;
   if (object->kindNumber_ >= liveCounts_.size()) liveCounts_.resize(object->kindNumber_ + 1, 0);
   ++liveCounts_[object->kindNumber_];
   object->contactSubject_ = object->wantsContacts();

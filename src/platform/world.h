@@ -2,6 +2,7 @@
 // timers -> input -> step -> motion -> contacts, then draws by depth and creation order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -98,10 +99,17 @@ class World {
 
   // Kinds are compared by number: a kind named for the first time gets the next one.
   static constexpr std::uint32_t kNoKind = ~std::uint32_t(0);
-  // The number of a kind that some object has had, else kNoKind.
+  // The number of a kind that some object has had, else kNoKind. Code names kinds by the same
+  // constants each time, so a name met at the same address is first checked against the kind it
+  // was last time, which costs one comparison where the table costs a hash and a search.
   std::uint32_t kindNumber(std::string_view kind) const {
+    RecentKind& recent = recentKinds_[(reinterpret_cast<std::uintptr_t>(kind.data()) >> 3) % kRecentKinds];
+    if (recent.data && recent.data == kind.data() && sameName(*kindNames_[recent.number], kind))
+      return recent.number;
     const auto found = kindNumbers_.find(kind);
-    return found == kindNumbers_.end() ? kNoKind : found->second;
+    if (found == kindNumbers_.end()) return kNoKind;
+    recent = {kind.data(), found->second};
+    return found->second;
   }
   int liveCount(std::uint32_t n) const { return n < liveCounts_.size() ? liveCounts_[n] : 0; }
   void adopt(std::unique_ptr<Object> object);
@@ -154,6 +162,13 @@ class World {
   std::vector<int> liveCounts_;                // by kind number
   std::uint64_t membership_ = 0;               // goes up whenever an object joins or leaves objects_
   mutable std::vector<TypedList> typedLists_;  // by type slot
+  std::vector<const std::string*> kindNames_;  // by kind number, the keys of kindNumbers_
+  struct RecentKind {
+    const char* data = nullptr;
+    std::uint32_t number = 0;
+  };
+  static constexpr std::size_t kRecentKinds = 64;
+  mutable std::array<RecentKind, kRecentKinds> recentKinds_{};
   std::uint64_t nextId_ = 1;
   std::int64_t frame_ = 0;
   std::vector<Event> events_;
