@@ -92,7 +92,8 @@ class Object {
  private:
   friend class World;
   std::string kind_;
-  std::uint32_t kindNumber_ = 0;  // the world's number for kind_
+  std::uint32_t kindNumber_ = 0;   // the world's number for kind_
+  std::uint32_t classNumber_ = 0;  // the world's number for the object's own class
   bool contactSubject_ = false;
   mutable std::vector<std::int8_t> contactKinds_;  // by kind number: -1 not asked yet, else the answer
   mutable std::vector<Object*> contactCandidates_;

@@ -48,6 +48,16 @@ void Object::onDraw(Canvas& canvas) {
 
 World::~World() = default;
 
+void* World::asMember(TypedList& list, Object* o) {
+  if (o->classNumber_ >= list.offsets.size()) list.offsets.resize(o->classNumber_ + 1, kUnknown);
+  std::ptrdiff_t& offset = list.offsets[o->classNumber_];
+  if (offset == kUnknown) {
+    void* as = list.cast(o);
+    offset = as ? static_cast<char*>(as) - reinterpret_cast<char*>(o) : kNotOne;
+  }
+  return offset == kNotOne ? nullptr : reinterpret_cast<char*>(o) + offset;
+}
+
 std::size_t World::nextTypeSlot() {
   static std::atomic<std::size_t> next{0};
   return next++;
@@ -62,6 +72,11 @@ void World::adopt(std::unique_ptr<Object> object) {
   if (object->kindNumber_ >= liveCounts_.size()) liveCounts_.resize(object->kindNumber_ + 1, 0);
   ++liveCounts_[object->kindNumber_];
   object->contactSubject_ = object->wantsContacts();
+  object->classNumber_ =
+      classNumbers_.try_emplace(&typeid(*object), std::uint32_t(classNumbers_.size())).first->second;
+  for (TypedList& list : typedLists_)
+    if (list.cast)
+      if (void* as = asMember(list, object.get())) list.members.push_back({object.get(), as});
   objects_.push_back(std::move(object));
   ++membership_;
 }
@@ -123,6 +138,8 @@ void World::holdKey(Key key, bool held) {
 void World::flush() {
   if (!removals_) return;
   removals_ = false;
+  for (TypedList& list : typedLists_)
+    std::erase_if(list.members, [](const Typed& t) { return !t.object->alive(); });
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
   ++membership_;
 }

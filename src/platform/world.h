@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -113,16 +116,21 @@ class World {
   }
   int liveCount(std::uint32_t n) const { return n < liveCounts_.size() ? liveCounts_[n] : 0; }
   void adopt(std::unique_ptr<Object> object);
-  // The objects of a class, found by dynamic_cast only after the membership changed: the game asks
-  // for its hero and walkers several times a frame.
+  // The objects of a class, found by dynamic_cast once: a list asked for before is kept up to date
+  // as objects join and leave (the game asks for its hero and walkers several times a frame).
   struct Typed {
     Object* object;
     void* as;  // the object as the class asked for
   };
   struct TypedList {
-    std::uint64_t membership = ~std::uint64_t(0);
+    void* (*cast)(Object*) = nullptr;  // null until the class is first asked for
     std::vector<Typed> members;
+    // By an object's class number: where the asked-for class lies in it, or kUnknown / kNotOne. A
+    // failing dynamic_cast walks the whole hierarchy, so each class is cast once.
+    std::vector<std::ptrdiff_t> offsets;
   };
+  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotOne = PTRDIFF_MIN + 1;
+  static void* asMember(TypedList& list, Object* o);
   static std::size_t nextTypeSlot();
   template <class T>
   static std::size_t typeSlot() {
@@ -134,11 +142,10 @@ class World {
     const std::size_t slot = typeSlot<T>();
     if (slot >= typedLists_.size()) typedLists_.resize(slot + 1);
     TypedList& list = typedLists_[slot];
-    if (list.membership != membership_) {
-      list.members.clear();
+    if (!list.cast) {
+      list.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
       for (const auto& o : objects_)
-        if (T* t = dynamic_cast<T*>(o.get())) list.members.push_back({o.get(), t});
-      list.membership = membership_;
+        if (void* as = asMember(list, o.get())) list.members.push_back({o.get(), as});
     }
     return list.members;
   }
@@ -162,6 +169,7 @@ class World {
   std::vector<int> liveCounts_;                // by kind number
   std::uint64_t membership_ = 0;               // goes up whenever an object joins or leaves objects_
   mutable std::vector<TypedList> typedLists_;  // by type slot
+  std::unordered_map<const std::type_info*, std::uint32_t> classNumbers_;
   std::vector<const std::string*> kindNames_;  // by kind number, the keys of kindNumbers_
   struct RecentKind {
     const char* data = nullptr;
