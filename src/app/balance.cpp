@@ -165,8 +165,9 @@ int runBalance(const BalanceOptions& o) {
                            .jobs = jobs,
                            .plots = plotError.empty(),
                            .notes = notes});
-    std::printf("%d strategies, %s of game time each, in %.1f s: %s/report.md\n", strategies,
-                clockText(o.minutes).c_str(), seconds, o.outFolder.c_str());
+    std::printf("%d %s, %s of game time each, in %.1f s: %s/report.md\n", strategies,
+                strategies == 1 ? "strategy" : "strategies", clockText(o.minutes).c_str(), seconds,
+                o.outFolder.c_str());
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "delve_balance: %s\n", e.what());

@@ -14,8 +14,6 @@
 namespace delve {
 namespace {
 
-constexpr std::int64_t kProgressFrames = 60 * kFramesPerMinute;
-
 BalanceSample sampleOf(const Wp1& w, std::int64_t minute, int rebirths) {
   BalanceSample s{.minute = minute,
                   .floor = w.stage,
@@ -35,8 +33,7 @@ double BalanceSample::buildingsOwned() const {
   return std::accumulate(buildings.begin(), buildings.end(), 0.0);
 }
 
-BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, const BalancePlay& play,
-                        const std::function<void(std::int64_t frames)>& progress) {
+BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, const BalancePlay& play) {
   MemoryStorage storage;
   SeededRandom random(play.seed);
   NoAudio audio;
@@ -63,7 +60,6 @@ BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, co
     if (w.stage < lastFloor) ++rebirths;
     lastFloor = w.stage;
     if (frame % kFramesPerMinute == 0) run.samples.push_back(sampleOf(w, frame / kFramesPerMinute, rebirths));
-    if (progress && frame % kProgressFrames == 0 && frame > 0) progress(frame);
     run.frames = frame + 1;
     if (system.quitRequested()) {
       run.quit = true;

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "app/autoplay_strategy.h"
@@ -37,9 +36,8 @@ struct BalancePlay {
   std::uint64_t seed = 1;
 };
 
-// Plays a new game with the strategy on backends that keep nothing (the save goes to memory) and
-// draws nothing. `progress` is called now and then with the frames run so far.
-BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, const BalancePlay& play,
-                        const std::function<void(std::int64_t frames)>& progress = {});
+// Plays a new game with the strategy on backends that keep nothing (the save goes to memory),
+// drawing on a canvas that keeps nothing.
+BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, const BalancePlay& play);
 
 }  // namespace delve
