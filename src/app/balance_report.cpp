@@ -54,10 +54,10 @@ const char* colourOf(const BalanceRun& run) {
 // Short runs read in minutes, long ones in hours.
 struct TimeAxis {
   double perMinute;
-  const char* label;
+  const char* unit;
 };
 TimeAxis timeAxis(std::int64_t minutes) {
-  return minutes > 180 ? TimeAxis{1.0 / 60, "game time (hours)"} : TimeAxis{1, "game time (minutes)"};
+  return minutes > 180 ? TimeAxis{1.0 / 60, "hours"} : TimeAxis{1, "minutes"};
 }
 
 // One line per strategy, each of the same data column of its CSV.
@@ -74,13 +74,12 @@ std::string linesOfColumn(std::span<const BalanceRun> runs, const TimeAxis& axis
 
 std::string plotScript(std::span<const BalanceRun> runs, std::int64_t minutes) {
   const TimeAxis axis = timeAxis(minutes);
-  const double milestoneScale = minutes > 180 ? 1.0 / 60 : 1;
   std::ostringstream gp;
   gp << "# The balance report's charts, drawn from the CSV files and milestones.dat beside this script.\n"
      << "set terminal pngcairo size 1100,650 font \"NanumGothic,13\"\n"
      << "set datafile separator \",\"\n"
      << "set grid\nset key top left box opaque\n"
-     << "set xlabel \"" << axis.label << "\"\n"
+     << "set xlabel \"game time (" << axis.unit << ")\"\n"
      << "set xrange [0:" << number(static_cast<double>(minutes) * axis.perMinute) << "]\n"
      << "\nset output \"floor.png\"\nset title \"Floor over time (a drop is a rebirth)\"\n"
      << "set ylabel \"floor\"\n"
@@ -103,7 +102,7 @@ std::string plotScript(std::span<const BalanceRun> runs, std::int64_t minutes) {
     const double offset = (static_cast<double>(i) - (static_cast<double>(runs.size()) - 1) / 2) * spread;
     if (i > 0) gp << ", \\\n     ";
     gp << "\"milestones.dat\" skip 1 using ($0+" << number(offset) << "):($" << i + 2 << "*"
-       << number(milestoneScale) << ")" << (i == 0 ? ":xtic(1)" : "") << " with points pt 7 ps 1.8 lc rgb \""
+       << number(axis.perMinute) << ")" << (i == 0 ? ":xtic(1)" : "") << " with points pt 7 ps 1.8 lc rgb \""
        << colourOf(runs[i]) << "\" title \"" << runs[i].strategy->name << "\"";
   }
   gp << "\n";
