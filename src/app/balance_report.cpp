@@ -146,9 +146,13 @@ std::int64_t lastNewFloor(const BalanceRun& run) {
   return at;
 }
 
-std::string durationText(double seconds) {
-  if (seconds < 120) return number(std::round(seconds)) + " s";
-  return clockText(static_cast<std::int64_t>(std::round(seconds / 60)));
+// When the run was reborn: the first sample after each rebirth.
+std::string rebirthTimes(const BalanceRun& run) {
+  std::string times;
+  for (std::size_t i = 1; i < run.samples.size(); ++i)
+    if (run.samples[i].rebirths > run.samples[i - 1].rebirths)
+      times += (times.empty() ? "" : ", ") + clockText(run.samples[i].minute);
+  return times.empty() ? "-" : times;
 }
 
 std::string tableRow(const std::vector<std::string>& cells) {
@@ -281,22 +285,22 @@ void writeReport(const std::string& folder, std::span<const BalanceRun> runs, co
   }
 
   md << "## Pacing\n\n";
-  md << tableHead({"strategy", "last new deepest floor", "longest stretch without a new deepest floor",
-                   "game time per rebirth"});
+  md << tableHead(
+      {"strategy", "last new deepest floor", "longest stretch without a new deepest floor", "rebirths at"});
   for (const BalanceRun& run : runs) {
     auto [from, to] = longestStall(run);
-    const int rebirths = run.samples.back().rebirths;
     md << tableRow({std::string(run.strategy->name), clockText(lastNewFloor(run)),
                     clockText(to - from) + " (" + clockText(from) + " to " + clockText(to) + ")",
-                    rebirths > 0 ? clockText(run.samples.back().minute / rebirths) : "-"});
+                    rebirthTimes(run)});
   }
   md << "\nA building pays its income every " << number(kPaymentSeconds)
      << " s; a rebirth takes every building away. Its payback is the game time its income takes to earn "
         "its price back:\n\n";
-  md << tableHead({"building", "price (miles)", "income per payment", "payback", "floor needed"});
+  md << tableHead({"building", "price (miles)", "income per payment", "payback (h:mm)", "floor needed"});
   for (const BuildingRow& b : kBuildings)
     md << tableRow({std::string(b.name), num(b.price), num(b.income),
-                    durationText(b.price / b.income * kPaymentSeconds), num(b.minFloor)});
+                    clockText(std::llround(b.price / b.income * kPaymentSeconds / 60)),
+                    b.minFloor > 0 ? num(b.minFloor) : "-"});
   md << "\n";
   if (!info.notes.empty()) md << "### Reading of this run\n\n" << info.notes << "\n";
   writeFile(folder + "/report.md", md.str());
