@@ -191,6 +191,29 @@ TEST_F(BalanceReport, MilestonesTableAgreesWithTheCsv) {
   EXPECT_GE(reached, 6) << "a table of dashes checks nothing";
 }
 
+// The committed report must come out again from its seed, however many strategies play at once:
+// games in parallel threads share nothing but the catalogue.
+TEST(BalanceRuns, OneSeedGivesTheSameCsvFilesAloneOrInParallel) {
+  TempFolder folder;
+  auto play = [&](const std::string& name, const std::string& args) {
+    const std::string command = std::string(DELVE_BALANCE_PATH) + " --minutes 6 --seed 7 " + args +
+                                " --out " + (folder / name) + " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  };
+  play("alone", "--jobs 1");
+  play("parallel", "--jobs 4");
+  play("other-seed", "--jobs 4 --seed 8");
+  int differ = 0;
+  for (const Strategy& s : kStrategies) {
+    const std::string csv = std::string(s.name) + ".csv";
+    const std::string alone = slurp(folder / ("alone/" + csv));
+    EXPECT_GT(alone.size(), 100u) << csv;
+    EXPECT_EQ(alone, slurp(folder / ("parallel/" + csv))) << csv;
+    if (alone != slurp(folder / ("other-seed/" + csv))) ++differ;
+  }
+  EXPECT_GT(differ, 0) << "the seed changes nothing: the files may not come from the runs";
+}
+
 TEST(BalanceCommandLine, ReadsGameTimeStrategiesAndRejectsBadValues) {
   struct Case {
     std::vector<std::string> args;
