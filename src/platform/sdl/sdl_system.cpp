@@ -36,4 +36,8 @@ std::string preferenceFolder(const char* organisation, const char* application) 
   return folder;
 }
 
+void showFailureBox(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Delve", message.c_str(), nullptr);
+}
+
 }  // namespace delve
