@@ -625,14 +625,25 @@ TEST(FolderStorage, KeptCopyIsALinkThatTheNextReplaceLeavesWithTheOldBytes) {
   TempFolder temp;
   FolderStorage storage(temp.path().string());
   ASSERT_TRUE(storage.replace("default1.ini", bytesOf("old")));
-  std::ofstream(temp / "default1.ini.bak.tmp") << "left by a crash";
+  std::ofstream(temp / "default1.ini.tmp") << "left by a crash";
   ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
   EXPECT_TRUE(std::filesystem::equivalent(temp / "default1.ini", temp / "default1.ini.bak"))
       << "a link costs no copy and no sync";
   ASSERT_TRUE(storage.replace("default1.ini", bytesOf("new")));
   EXPECT_EQ(readWhole(temp / "default1.ini"), bytesOf("new"));
   EXPECT_EQ(readWhole(temp / "default1.ini.bak"), bytesOf("old"));
+  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.tmp"));
   EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.bak.tmp"));
+
+  // A crash between keeping the copy and replacing the file leaves the two as one file, and maybe
+  // a temporary that is a link to it too: the next save must still leave the copy as it was.
+  ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
+  ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
+  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.tmp"));
+  std::filesystem::create_hard_link(temp / "default1.ini.bak", temp / "default1.ini.tmp");
+  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("newer")));
+  EXPECT_EQ(readWhole(temp / "default1.ini"), bytesOf("newer"));
+  EXPECT_EQ(readWhole(temp / "default1.ini.bak"), bytesOf("new"));
   EXPECT_FALSE(storage.keepCopy("none", "none.bak"));
   EXPECT_FALSE(std::filesystem::exists(temp / "none.bak"));
 }

@@ -114,13 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   double back = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), back);
-  require(error == std::errc{} && end == number.data() + number.size() && back == value, "num reads back exactly",
-          value, number);
+  require(error == std::errc{} && end == number.data() + number.size() && back == value,
+          "num reads back exactly", value, number);
   require(number.find_first_of("eE") == std::string::npos, "num never uses an exponent", value, number);
 
   if (value < 0) return 0;  // amounts of miles are never negative
   const std::string read = readBack(amount);
   require(!read.empty(), "the amount text is well formed", value, amount);
-  require(withoutLeadingZeros(read) == reference(value), "the amount reads back as the reference", value, amount);
+  require(withoutLeadingZeros(read) == reference(value), "the amount reads back as the reference", value,
+          amount);
   return 0;
 }

@@ -89,11 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool written = save.write(state);
   if (layout == Layout::UnreadableFileAndBackup) {
     require(!written, "a file that cannot be read is never written over");
-    require(storage.files()[SaveFile::kFileName] == fileBefore && storage.files()[SaveFile::kBackupName] == backupBefore,
+    require(storage.files()[SaveFile::kFileName] == fileBefore &&
+                storage.files()[SaveFile::kBackupName] == backupBefore,
             "neither file changes");
     return 0;
   }
   require(written, "the write over the fuzzed files succeeds");
-  require(sameSavedFields(loadOrDie(storage), state), "write over the old files then load gives the same values");
+  require(sameSavedFields(loadOrDie(storage), state),
+          "write over the old files then load gives the same values");
   return 0;
 }

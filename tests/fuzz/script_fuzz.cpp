@@ -23,9 +23,9 @@ void require(bool holds, const char* what) {
 // Short enough to read and free of bytes that a terminal would act on.
 void requireShortLine(const std::string& message) {
   require(message.size() <= 512, "a message stays short");
-  require(std::none_of(message.begin(), message.end(),
-                       [](char c) { return (c >= 0 && c < ' ') || c == '\x7f'; }),
-          "a message holds no control bytes");
+  require(
+      std::none_of(message.begin(), message.end(), [](char c) { return (c >= 0 && c < ' ') || c == '\x7f'; }),
+      "a message holds no control bytes");
 }
 
 void checkScript(const std::string& text) {

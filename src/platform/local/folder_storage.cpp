@@ -80,15 +80,24 @@ ReadResult FolderStorage::read(const std::string& name) {
   return readWholeFile(path(name));
 }
 
+std::string FolderStorage::temporaryOf(const std::string& name) const {
+  return path(name) + ".tmp";
+}
+
 WriteResult FolderStorage::replace(const std::string& name, const Bytes& bytes) {
-  const std::string target = path(name);
-  // One fixed temporary name per file: a temporary left by a crash is simply overwritten next time.
-  const std::string temporary = target + ".tmp";
+  return replaceThrough(temporaryOf(name), path(name), bytes);
+}
+
+WriteResult FolderStorage::replaceThrough(const std::string& temporary, const std::string& target,
+                                          const Bytes& bytes) {
   const auto fail = [&](int error) {
     ::unlink(temporary.c_str());
     return WriteResult::failed(systemReason(error));
   };
-  FileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  // A new file every time, never one opened again: a temporary left by a crash may be a link to a
+  // kept copy, and writing into it would change that copy in place.
+  ::unlink(temporary.c_str());
+  FileHandle file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   if (file.get() < 0) return WriteResult::failed(systemReason(errno));
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -112,11 +121,17 @@ WriteResult FolderStorage::replace(const std::string& name, const Bytes& bytes) 
 }
 
 WriteResult FolderStorage::keepCopy(const std::string& name, const std::string& copy) {
-  const std::string source = path(name), target = path(copy);
-  const std::string temporary = target + ".tmp";
+  // Through the temporary name of `name` itself, which its next replace truncates anyway: one
+  // temporary name for the pair, so that a crash at any moment leaves at most one stray file.
+  const std::string source = path(name), target = path(copy), temporary = temporaryOf(name);
   ::unlink(temporary.c_str());  // left by a crash, or nothing
   if (::link(source.c_str(), temporary.c_str()) == 0) {
-    if (::rename(temporary.c_str(), target.c_str()) == 0) return WriteResult::done();
+    if (::rename(temporary.c_str(), target.c_str()) == 0) {
+      // Where the copy already was a link to the same file (a crash came between keeping it and
+      // replacing the original), the rename does nothing and leaves the temporary behind.
+      ::unlink(temporary.c_str());
+      return WriteResult::done();
+    }
     const int error = errno;
     ::unlink(temporary.c_str());
     return WriteResult::failed(systemReason(error));
@@ -126,7 +141,7 @@ WriteResult FolderStorage::keepCopy(const std::string& name, const std::string& 
   ReadResult original = read(name);
   if (!original.isFound())
     return WriteResult::failed(original.isMissing() ? systemReason(ENOENT) : original.reason);
-  return replace(copy, original.bytes);
+  return replaceThrough(temporary, target, original.bytes);
 }
 
 }  // namespace delve

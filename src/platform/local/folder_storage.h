@@ -28,6 +28,9 @@ class FolderStorage : public Storage {
 
  private:
   std::string path(const std::string& name) const;
+  // One fixed temporary name per file: a temporary left by a crash is removed by the next write.
+  std::string temporaryOf(const std::string& name) const;
+  WriteResult replaceThrough(const std::string& temporary, const std::string& target, const Bytes& bytes);
   std::string folder_;
 };
 
