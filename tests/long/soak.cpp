@@ -126,7 +126,8 @@ class Monkey {
 
   // The popup's buttons that stand on the screen now: OK, or confirm and cancel.
   static bool popupButtons(Game& game) {
-    return game.wp1().onpopup == 1 && (game.world().count(kinds::normalaccept) > 0 || game.world().count(kinds::cancelb) > 0);
+    return game.wp1().onpopup == 1 &&
+           (game.world().count(kinds::normalaccept) > 0 || game.world().count(kinds::cancelb) > 0);
   }
 
   bool answerPopup(Game& game) {
@@ -188,7 +189,8 @@ void checkState(Game& game, Figures& figures) {
     if (!std::isfinite(value)) broke(figures, figures.frames, name + " is " + std::to_string(value));
   });
   for (std::size_t i = 0; i < s.option.size(); ++i)
-    if (!std::isfinite(s.option[i])) broke(figures, figures.frames, "stat " + std::to_string(i) + " is not finite");
+    if (!std::isfinite(s.option[i]))
+      broke(figures, figures.frames, "stat " + std::to_string(i) + " is not finite");
   const Func& f = game.func();
   for (double value : {f.scroll1, f.scroll2, f.scroll4, f.scroll5, f.roomnumber, f.sell})
     if (!std::isfinite(value)) broke(figures, figures.frames, "a value of func is not finite");
@@ -238,12 +240,15 @@ int main(int argc, char** argv) {
   const long memoryAtEnd = peakMemoryKiB();
   if (memoryAtEnd > memoryAtTenth + kMemorySlackKiB)
     broke(figures, figures.frames,
-          "peak memory grew from " + std::to_string(memoryAtTenth) + " KiB to " + std::to_string(memoryAtEnd) + " KiB");
+          "peak memory grew from " + std::to_string(memoryAtTenth) + " KiB to " +
+              std::to_string(memoryAtEnd) + " KiB");
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
   std::printf(
-      "soak: %ld frames in %ld launches (%.1f s); %ld touches and drags, popups answered: %ld OK, %ld confirmed, %ld "
-      "cancelled; deepest floor %.0f; at most %zu live objects; peak memory %ld KiB at frame %ld, %ld KiB at the end; "
+      "soak: %ld frames in %ld launches (%.1f s); %ld touches and drags, popups answered: %ld OK, %ld "
+      "confirmed, %ld "
+      "cancelled; deepest floor %.0f; at most %zu live objects; peak memory %ld KiB at frame %ld, %ld KiB at "
+      "the end; "
       "%ld broken checks\n",
       figures.frames, figures.launches, seconds, monkey.touches, monkey.oks, monkey.confirms, monkey.cancels,
       figures.deepest, figures.mostObjects, memoryAtTenth, tenth, memoryAtEnd, figures.broken);
