@@ -12,14 +12,14 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "require.h"
 
 namespace delve {
 namespace {
 
 void require(bool holds, const char* what, double value, const std::string& text) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s, for %.17g, text '%s'\n", what, value, text.c_str());
-  std::abort();
+  if (!holds) std::fprintf(stderr, "for %.17g, text '%s':\n", value, text.c_str());
+  fuzz::require(holds, what);
 }
 
 // Written out here again, not taken from the game: 10^4, 10^8, ... 10^48.

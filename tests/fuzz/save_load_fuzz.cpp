@@ -11,15 +11,12 @@
 #include "core/save_file.h"
 #include "core/scramble.h"
 #include "platform/headless/memory_storage.h"
+#include "require.h"
 
 namespace delve {
 namespace {
 
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s\n", what);
-  std::abort();
-}
+using fuzz::require;
 
 bool sameSavedFields(const Wp1& a, const Wp1& b) {
   for (const SaveKey& key : SaveFile::keys())

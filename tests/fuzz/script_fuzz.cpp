@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "require.h"
 
 namespace delve {
 namespace {
 
-void require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s\n", what);
-  std::abort();
-}
+using fuzz::require;
 
 // Short enough to read and free of bytes that a terminal would act on.
 void requireShortLine(const std::string& message) {
