@@ -124,7 +124,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
       o.strategy = a.substr(std::string("--autoplay=").size());
       if (!findStrategy(o.strategy))
-        throw UsageError("--autoplay: unknown strategy '" + o.strategy + "' (" + strategyNames() + ")");
+        throw UsageError("--autoplay: unknown strategy " + quoteToken(o.strategy) + " (" + strategyNames() +
+                         ")");
     } else if (a == "--frames") {
       auto n = parseNumber<std::int64_t>(value(i));
       if (!n || *n < 1)
