@@ -28,11 +28,13 @@ set format y "%g"
 
 set output "crystals.png"
 set title "Crystals in hand over time"
-set ylabel "crystals"
-plot "balanced.csv" skip 1 using ($1*0.016666666666666666):($6) with lines lw 2 lc rgb "#1f77b4" title "balanced", \
-     "idle.csv" skip 1 using ($1*0.016666666666666666):($6) with lines lw 2 lc rgb "#2ca02c" title "idle", \
-     "tapper.csv" skip 1 using ($1*0.016666666666666666):($6) with lines lw 2 lc rgb "#d62728" title "tapper", \
-     "hoarder.csv" skip 1 using ($1*0.016666666666666666):($6) with lines lw 2 lc rgb "#ff7f0e" title "hoarder"
+set ylabel "crystals + 1 (log scale)"
+set logscale y
+plot "balanced.csv" skip 1 using ($1*0.016666666666666666):($6 + 1) with lines lw 2 lc rgb "#1f77b4" title "balanced", \
+     "idle.csv" skip 1 using ($1*0.016666666666666666):($6 + 1) with lines lw 2 lc rgb "#2ca02c" title "idle", \
+     "tapper.csv" skip 1 using ($1*0.016666666666666666):($6 + 1) with lines lw 2 lc rgb "#d62728" title "tapper", \
+     "hoarder.csv" skip 1 using ($1*0.016666666666666666):($6 + 1) with lines lw 2 lc rgb "#ff7f0e" title "hoarder"
+unset logscale y
 
 set output "milestones.png"
 set title "Game time to reach each milestone (no point: not reached)"

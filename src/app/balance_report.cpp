@@ -88,12 +88,14 @@ std::string plotScript(std::span<const BalanceRun> runs, std::int64_t minutes) {
      << "set ylabel \"miles (log scale)\"\nset logscale y\nset format y \"10^{%L}\"\n"
      << linesOfColumn(runs, axis, "$4 > 0 ? $4 : 1/0") << "unset logscale y\nset format y \"%g\"\n"
      << "\nset output \"crystals.png\"\nset title \"Crystals in hand over time\"\n"
-     << "set ylabel \"crystals\"\n"
-     << linesOfColumn(runs, axis, "$6") << "\nset output \"milestones.png\"\n"
+     // A spender holds a handful while the hoarder gathers thousands: both show on a log scale, and
+     // the one added keeps an empty purse on the chart.
+     << "set ylabel \"crystals + 1 (log scale)\"\nset logscale y\n"
+     << linesOfColumn(runs, axis, "$6 + 1") << "unset logscale y\n"
+     << "\nset output \"milestones.png\"\n"
      << "set title \"Game time to reach each milestone (no point: not reached)\"\n"
      << "set datafile separator \"\\t\"\nset datafile missing \"-\"\n"
-     << "set xlabel \"milestone\"\nset ylabel \"" << (minutes > 180 ? "hours" : "minutes")
-     << " of game time (log scale)\"\n"
+     << "set xlabel \"milestone\"\nset ylabel \"" << axis.unit << " of game time (log scale)\"\n"
      << "set logscale y\nset format y \"%g\"\nset autoscale x\nset xrange [-0.6:" << milestones().size() - 0.4
      << "]\nset xtics rotate by -35\nset bmargin 6\nset key top left\n"
      << "plot ";
