@@ -18,5 +18,8 @@ class SdlLibraries {
 std::string programFolder();
 // The user's folder for the program's data (created when missing); throws when there is none.
 std::string preferenceFolder(const char* organisation, const char* application);
+// Shows a failure to a player who started the game from a menu and sees no terminal: a dialog box
+// with the message and an OK button, waiting for the player. Returns at once where no box can show.
+void showFailureBox(const std::string& message);
 
 }  // namespace delve
