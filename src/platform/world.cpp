@@ -72,8 +72,9 @@ void World::adopt(std::unique_ptr<Object> object) {
   if (object->kindNumber_ >= liveCounts_.size()) liveCounts_.resize(object->kindNumber_ + 1, 0);
   ++liveCounts_[object->kindNumber_];
   object->contactSubject_ = object->wantsContacts();
+  const Object& adopted = *object;
   object->classNumber_ =
-      classNumbers_.try_emplace(&typeid(*object), std::uint32_t(classNumbers_.size())).first->second;
+      classNumbers_.try_emplace(&typeid(adopted), std::uint32_t(classNumbers_.size())).first->second;
   for (TypedList& list : typedLists_)
     if (list.cast)
       if (void* as = asMember(list, object.get())) list.members.push_back({object.get(), as});

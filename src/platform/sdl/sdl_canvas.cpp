@@ -222,7 +222,7 @@ void SdlCanvas::letGoOfUnused(std::uint64_t frames) {
       ++it;
 }
 
-void SdlCanvas::dropText(std::map<TextKey, CachedText, std::less<>>::iterator it) {
+void SdlCanvas::dropText(std::map<TextKey, CachedText, TextKeyLess>::iterator it) {
   SDL_DestroyTexture(it->second.texture.texture);
   textOrder_.erase(it->second.order);
   textCache_.erase(it);

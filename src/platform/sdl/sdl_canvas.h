@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -103,6 +104,18 @@ class SdlCanvas : public Canvas {
     std::uint64_t used = 0;
   };
   using TextKey = std::tuple<std::string, std::string, std::uint32_t>;
+  using TextKeyView = std::tuple<std::string_view, std::string_view, std::uint32_t>;
+  // Orders keys and their views alike: a text is looked up without copying its strings (the
+  // standard tuples' mixed comparison does not build with every compiler).
+  struct TextKeyLess {
+    using is_transparent = void;
+    static TextKeyView view(const TextKey& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+    static const TextKeyView& view(const TextKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return view(a) < view(b);
+    }
+  };
   struct CachedText {
     TextTexture texture;
     std::list<TextKey>::iterator order;
@@ -121,7 +134,7 @@ class SdlCanvas : public Canvas {
   std::uint32_t alphaFormat() const;
   TTF_Font* font(const std::string& name, int outline);
   const TextTexture* textTexture(const std::string& font, const std::string& text, Color color);
-  void dropText(std::map<TextKey, CachedText, std::less<>>::iterator it);
+  void dropText(std::map<TextKey, CachedText, TextKeyLess>::iterator it);
   void warnOnce(const std::string& what);
 
   SDL_Renderer* renderer_;
@@ -132,7 +145,7 @@ class SdlCanvas : public Canvas {
   std::unordered_map<std::string, Picture> pictures_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::list<TextKey> textOrder_;  // most recent first
-  std::map<TextKey, CachedText, std::less<>> textCache_;
+  std::map<TextKey, CachedText, TextKeyLess> textCache_;
   std::set<std::string> warned_;
   std::size_t renderedTexts_ = 0;
 };
