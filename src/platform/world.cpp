@@ -265,11 +265,23 @@ void unitVector(double degrees, double& cx, double& sy) {
 }
 }  // namespace
 
+namespace {
+// True when friction, speed and animation speed are all zero (of either sign), tested on their bits
+// at once: most objects never move, and this is asked of each one every frame.
+bool standsStill(const Object& o) {
+  std::uint64_t f, s, a;
+  std::memcpy(&f, &o.friction, 8);
+  std::memcpy(&s, &o.speed, 8);
+  std::memcpy(&a, &o.animSpeed, 8);
+  return ((f | s | a) << 1) == 0;
+}
+}  // namespace
+
 void World::runMotion() {
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Object* o = objects_[i].get();
-    if (!o->alive()) continue;
+    if (!o->alive() || standsStill(*o)) continue;
     if (o->friction != 0) {
       double magnitude = std::max(0.0, std::abs(o->speed) - o->friction);
       o->speed = std::copysign(magnitude, o->speed);
