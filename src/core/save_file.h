@@ -18,8 +18,12 @@ struct FieldRef {
   double& (*get)(Wp1&);
   const double& (*read)(const Wp1&);
 
+  // Through plain lambdas of their own: Clang will not turn the generic one into a pointer to a
+  // function returning const double&.
   template <class Lambda>
-  constexpr FieldRef(Lambda lambda) : get(lambda), read(lambda) {}
+  constexpr FieldRef(Lambda)
+      : get([](Wp1& w) -> double& { return Lambda{}(w); }),
+        read([](const Wp1& w) -> const double& { return Lambda{}(w); }) {}
 };
 
 // One key of the save file: its name, the field it holds and what the load gives when it is missing.
