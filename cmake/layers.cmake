@@ -61,4 +61,4 @@ function(delve_layer name)
 endfunction()
 
 # Layers that live inside another layer's folder, so that the outer one leaves their sources alone.
-set_property(GLOBAL PROPERTY DELVE_LAYER_DIRS platform/sdl)
+set_property(GLOBAL PROPERTY DELVE_LAYER_DIRS platform/sdl platform/web)
