@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace delve::decimal {
@@ -35,7 +35,8 @@ bool readsBack(const Digits& d, double magnitude) {
 
 // The digits one unit of their last place up or down (at most 17 digits, so they fit a uint64).
 Digits stepped(const Digits& d, int step) {
-  const std::uint64_t value = std::strtoull(d.digits.c_str(), nullptr, 10) + std::uint64_t(std::int64_t(step));
+  const std::uint64_t value =
+      std::strtoull(d.digits.c_str(), nullptr, 10) + std::uint64_t(std::int64_t(step));
   Digits out = d;
   out.digits = std::to_string(value);
   out.exponent += int(out.digits.size()) - int(d.digits.size());

@@ -72,11 +72,12 @@ TEST(Decimal, PortableFormsAreTheLibrarysForEveryKindOfDouble) {
 }
 
 TEST(Decimal, PortableReadingFollowsFromChars) {
-  const char* texts[] = {"0",     "-0",     "1.5",    "+1",       " 1",     "1 ",       "1.",   ".5",
-                         ".",     "-",      "",       "1e",       "1e+",    "1e5",      "1E-5", "-.5e-3",
-                         "0x10",  "1e400",  "1e-400", "4e-320",   "inf",    "-inf",     "nan",  "INFINITY",
-                         "nan(7)", "nanx",  "infx",   "1.5.2",    "12a",    "--1",      "1e+-3", "00012",
+  // clang-format off
+  const char* texts[] = {"0", "-0", "1.5", "+1", " 1", "1 ", "1.", ".5", ".", "-", "", "1e", "1e+", "1e5",
+                         "1E-5", "-.5e-3", "0x10", "1e400", "1e-400", "4e-320", "inf", "-inf", "nan",
+                         "INFINITY", "nan(7)", "nanx", "infx", "1.5.2", "12a", "--1", "1e+-3", "00012",
                          "9007199254740993", "1.7976931348623157e308", "1.7976931348623159e308"};
+  // clang-format on
   for (const char* text : texts) {
     const std::string_view t(text);
     double expected = 0;
@@ -97,7 +98,8 @@ TEST(Decimal, EveryShortestFormReadsBackAsTheSameDouble) {
   for (int i = 0; i < 20000; ++i) {
     const double v = std::bit_cast<double>(bits());
     if (!std::isfinite(v)) continue;
-    for (const std::string& text : {decimal::shortest(v), decimal::shortestFixed(v), decimal::shortestScientific(v)}) {
+    for (const std::string& text :
+         {decimal::shortest(v), decimal::shortestFixed(v), decimal::shortestScientific(v)}) {
       const std::optional<double> back = decimal::parse(text);
       ASSERT_TRUE(back) << text;
       ASSERT_EQ(*back, v) << text;

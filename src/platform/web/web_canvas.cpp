@@ -21,7 +21,7 @@ void WebCanvas::warnOnce(const std::string& what) {
 
 void WebCanvas::begin() {
   delve_page_unclip();
-  delve_page_clear(18, 16, 24);
+  delve_page_clear(kBackground.r, kBackground.g, kBackground.b);
 }
 
 void WebCanvas::sprite(std::string_view nameView, int frame, double x, double y, double rotation,
@@ -37,8 +37,8 @@ void WebCanvas::sprite(std::string_view nameView, int frame, double x, double y,
     if (part.height) h = std::clamp(*part.height, 0.0, h);
     if (w <= 0 || h <= 0) return;
     const int picture = int(info - catalogue_.sprites().data());
-    drawn = delve_page_sprite(picture, double(frame * info->width), std::ceil(w), std::ceil(h), x - info->originX,
-                              y - info->originY, rotation, info->originX, info->originY,
+    drawn = delve_page_sprite(picture, double(frame * info->width), std::ceil(w), std::ceil(h),
+                              x - info->originX, y - info->originY, rotation, info->originX, info->originY,
                               std::clamp(opacity, 0.0, 1.0)) != 0;
   }
   if (!drawn) {

@@ -13,6 +13,9 @@ namespace delve {
 
 class WebCanvas : public Canvas {
  public:
+  // What begin() clears to, as in the window.
+  static constexpr Color kBackground{18, 16, 24};
+
   explicit WebCanvas(const Catalogue& catalogue) : catalogue_(catalogue) {}
 
   void begin() override;

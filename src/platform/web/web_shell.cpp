@@ -6,11 +6,14 @@
 
 #include "platform/web/frame_schedule.h"
 #include "platform/web/page.h"
+#include "platform/web/redraw_regions.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_services.h"
 
 namespace delve {
 namespace {
+
+constexpr Rect kScreen{0, 0, 720, 1280};
 
 // Everything of the one run of the page, from the first call of the page on.
 struct PageRun {
@@ -21,7 +24,8 @@ struct PageRun {
   WebStorage storage;
   WebBrowser browser;
   std::unique_ptr<WebClient> client;
-  RecordingCanvas frame, shown;  // the frame that ran last, and the one on the screen
+  RecordingCanvas shown, next;  // the frame on the screen, and the one being run
+  bool drawn = false;
   FrameSchedule schedule{30};
   bool hidden = false, ended = false;
   std::string state;
@@ -50,7 +54,8 @@ using delve::page;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void delve_web_catalogue(const char* text) {
-  const delve::Catalogue& catalogue = page().catalogue.emplace(delve::Catalogue::parse(text, "catalogue.txt"));
+  const delve::Catalogue& catalogue =
+      page().catalogue.emplace(delve::Catalogue::parse(text, "catalogue.txt"));
   for (std::size_t i = 0; i < catalogue.sprites().size(); ++i)
     delve_page_want_picture(int(i), catalogue.sprites()[i].name.c_str());
   for (std::size_t i = 0; i < catalogue.fonts().size(); ++i)
@@ -69,12 +74,16 @@ EMSCRIPTEN_KEEPALIVE void delve_web_begin() {
 EMSCRIPTEN_KEEPALIVE void delve_web_refresh(double now) {
   delve::PageRun& run = page();
   if (!delve::running() || run.hidden || !run.schedule.due(now)) return;
-  run.client->frame(run.frame);
-  // A frame that draws exactly what is already on the screen is not drawn again.
-  if (!(run.frame == run.shown)) {
-    run.frame.replay(*run.screen);
-    run.shown = run.frame;
+  run.client->frame(run.next);
+  if (!run.drawn) {
+    run.next.replay(*run.screen);
+    run.drawn = true;
+  } else {
+    const std::vector<delve::Rect> regions =
+        changedRegions(run.shown, run.next, *run.catalogue, delve::kScreen);
+    redrawRegions(run.next, regions, *run.catalogue, delve::WebCanvas::kBackground, *run.screen);
   }
+  std::swap(run.shown, run.next);
   if (run.client->finished()) {
     // The quit was confirmed (and saved): the program ends, the page stays, empty.
     run.ended = true;
@@ -114,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE void delve_web_leaving() {
 
 EMSCRIPTEN_KEEPALIVE const char* delve_web_state() {
   delve::PageRun& run = page();
-  run.state = run.client ? run.client->debugState(run.frame) : "null";
+  run.state = run.client ? run.client->debugState(run.shown) : "null";
   return run.state.c_str();
 }
 }

@@ -35,7 +35,7 @@ TEST(FrameSchedule, ThirtyFramesASecondOnEveryDisplayRateAndNeverMore) {
   struct Display {
     double hertz, jitterMs;
   };
-  const Display displays[] = {{60, 0},   {60, 1.5}, {59.94, 0}, {60.1, 0}, {75, 0},
+  const Display displays[] = {{60, 0},    {60, 1.5}, {59.94, 0}, {60.1, 0}, {75, 0},
                               {120, 0.5}, {144, 0},  {240, 0},   {30, 0},   {29.97, 0}};
   for (const Display& d : displays) {
     const std::vector<double> ran = framesOn(d.hertz, 60, d.jitterMs);
