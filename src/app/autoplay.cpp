@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "app/autoplay_crystals.h"
+#include "app/autoplay_menu.h"
+#include "app/autoplay_shop.h"
+#include "app/autoplay_spending.h"
 #include "app/game.h"
 #include "core/kinds.h"
 
@@ -12,15 +18,8 @@ namespace {
 
 // A spot of the battle area away from the menu and save buttons.
 constexpr double kTapX = 300, kTapY = 260;
-// About four taps a second.
-constexpr int kTapPeriod = 8;
 // About every 20 seconds the ore goes to the market.
 constexpr int kSellPeriod = 600;
-
-// While the menu board or a popup is up nothing beneath it can be pressed.
-bool screenOpen(Game& game) {
-  return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
-}
 
 bool sellOre(Autoplayer& player, Game& game) {
   if (player.frames() % kSellPeriod != 0 || game.func().roomnumber != 1 || !screenOpen(game)) return false;
@@ -28,38 +27,67 @@ bool sellOre(Autoplayer& player, Game& game) {
 }
 
 bool tapTheMonster(Autoplayer& player, Game& game) {
-  if (player.frames() % kTapPeriod != 0 || game.wp1().movement != 0 || !screenOpen(game)) return false;
+  const int period = player.strategy().tapPeriod;
+  if (period == 0 || player.frames() % period != 0 || game.wp1().movement != 0 || !screenOpen(game))
+    return false;
   player.tap(kTapX, kTapY);
   return true;
 }
 
 // clang-format off
 constexpr Errand kErrands[] = {
+    {.name = "dismiss a notice", .priority = 100, .act = dismissNotice},
+    {.name = "look at the menu's screens", .priority = 90, .act = useTheMenu},
+    {.name = "use the mines", .priority = 40, .act = useTheMines},
+    {.name = "buy the second key", .priority = 35, .act = buyTheSecondKey},
+    {.name = "tend the accessories", .priority = 30, .act = tendTheAccessories},
+    {.name = "save now and then", .priority = 30, .act = pressSave},
     {.name = "sell ore", .priority = 20, .act = sellOre},
+    {.name = "spend miles", .priority = 15, .act = spendMiles},
+    {.name = "leave the mines", .priority = 15, .act = leaveTheMines},
+    {.name = "leave the accessories", .priority = 15, .act = leaveTheAccessories},
+    {.name = "shop for rewards, pets and potion 1", .priority = 15, .act = shopForWhatIsWanted},
     {.name = "tap the monster", .priority = 10, .act = tapTheMonster},
 };
 // clang-format on
 
 // The errands, the highest priority first.
-const std::vector<const Errand*>& errandsByPriority() {
-  static const std::vector<const Errand*> ordered = [] {
-    std::vector<const Errand*> out;
-    for (const Errand& e : kErrands) out.push_back(&e);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Errand* a, const Errand* b) { return a->priority > b->priority; });
-    return out;
-  }();
-  return ordered;
+std::vector<const Errand*> byPriority(std::vector<const Errand*> errands) {
+  std::stable_sort(errands.begin(), errands.end(),
+                   [](const Errand* a, const Errand* b) { return a->priority > b->priority; });
+  return errands;
 }
 
 }  // namespace
 
-Autoplayer::Autoplayer() = default;
+bool screenOpen(Game& game) {
+  return game.wp1().onpopup == 0 && game.wp1().menuup == 0;
+}
+
+std::span<const Errand> allErrands() {
+  return kErrands;
+}
+
+Autoplayer::Autoplayer(const Strategy& strategy) : strategy_(strategy) {
+  for (const Errand& e : kErrands) errands_.push_back(&e);
+  errands_ = byPriority(errands_);
+}
+
+Autoplayer::Autoplayer(std::initializer_list<std::string_view> names) : strategy_(defaultStrategy()) {
+  for (std::string_view name : names) {
+    auto found = std::find_if(std::begin(kErrands), std::end(kErrands),
+                              [&](const Errand& e) { return e.name == name; });
+    if (found == std::end(kErrands))
+      throw std::invalid_argument("no errand named '" + std::string(name) + "'");
+    errands_.push_back(&*found);
+  }
+  errands_ = byPriority(errands_);
+}
 
 void Autoplayer::beforeFrame(Game& game) {
   ++frames_;
   if (gesture_.empty()) {
-    for (const Errand* errand : errandsByPriority())
+    for (const Errand* errand : errands_)
       if (errand->act(*this, game)) break;
   }
   // Every step that is due now goes in, in order.

@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
+#include <map>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
+#include "app/autoplay_strategy.h"
 #include "platform/canvas.h"
 #include "platform/object.h"
 
@@ -25,6 +30,9 @@ struct FingerStep {
 
 class Autoplayer;
 
+// While the menu board or a popup is up nothing beneath it can be pressed.
+bool screenOpen(Game& game);
+
 // A goal of the player. `act` looks at the game and, when the errand wants something now, plans
 // the gestures of its next step and returns true; the player then plays them.
 struct Errand {
@@ -33,14 +41,24 @@ struct Errand {
   bool (*act)(Autoplayer& player, Game& game);
 };
 
+// Every errand the player knows, by name.
+std::span<const Errand> allErrands();
+
 class Autoplayer {
  public:
-  Autoplayer();
+  // A player with every errand, playing by the strategy.
+  explicit Autoplayer(const Strategy& strategy = defaultStrategy());
+  // A player of the default strategy with only the named errands: a test of one errand.
+  explicit Autoplayer(std::initializer_list<std::string_view> errands);
+
+  const Strategy& strategy() const { return strategy_; }
   // Called before each frame; gives the game this frame's touches.
   void beforeFrame(Game& game);
 
   // How many frames the player has seen: errands keep their own pace with it.
   std::int64_t frames() const { return frames_; }
+  // A number the player keeps in mind under a name (what it last did, and when): 0 until set.
+  double& memory(std::string_view name) { return memory_[name]; }
 
   // Gestures an errand plans: a still tap (press, then release on the next frame), and a drag from
   // one point to another in even steps, resting before it lifts so that nothing flings.
@@ -51,10 +69,16 @@ class Autoplayer {
   // Taps a live control where it shows; false when none shows.
   bool tapControl(Game& game, std::string_view kind);
 
+  // The tab that an errand left for its own panel, to go back to once it is done there (0: none).
+  int tabToReturnTo = 0;
+
  private:
   std::int64_t frames_ = 0;
   std::deque<FingerStep> gesture_;
   int waited_ = 0;
+  std::map<std::string_view, double> memory_;
+  std::vector<const Errand*> errands_;  // the highest priority first
+  const Strategy& strategy_;
 };
 
 }  // namespace delve

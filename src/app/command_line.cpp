@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "app/autoplay_strategy.h"
+
 namespace delve {
 namespace {
 
@@ -28,8 +30,13 @@ std::string usageText() {
          "  --save-dir DIR        where default1.ini lives (default: the system's preference folder)\n"
          "  --script FILE         scripted input: '<frame> press|move|release <x> <y>',\n"
          "                        '<frame> key back down|up', '<frame> key a up'\n"
-         "  --autoplay            a player robot that acts only by touching the screen: taps the\n"
-         "                        battle area during fights and sells its ore now and then\n"
+         "  --autoplay[=STRATEGY] a player robot that acts only by touching the screen: it taps the\n"
+         "                        monster, sells its ore, spends miles on gear and buildings,\n"
+         "                        mines when a key is ready, spends crystals on rewards, pets,\n"
+         "                        potions and accessories, rebirths when the run stalls, and\n"
+         "                        looks at the menu now and then (pages it opens are only noted).\n"
+         "                        Strategies: balanced (default), idle (never taps), tapper\n"
+         "                        (about six taps a second), hoarder (spends only on the weapon)\n"
          "  --dump FILE           after the last frame, write the state and what was drawn as JSON\n"
          "  --screenshot FILE     after the last frame, write it as a 720x1280 PNG\n"
          "  --assets DIR          where the pictures and sounds are (default: next to the program)\n"
@@ -50,6 +57,11 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.help = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a.rfind("--autoplay=", 0) == 0) {
+      o.autoplay = true;
+      o.strategy = a.substr(std::string("--autoplay=").size());
+      if (!findStrategy(o.strategy))
+        throw UsageError("--autoplay: unknown strategy '" + o.strategy + "' (" + strategyNames() + ")");
     } else if (a == "--frames") {
       auto n = parseNumber<std::int64_t>(value(i));
       if (!n || *n < 1)

@@ -29,6 +29,7 @@ struct Options {
   std::optional<std::string> saveDir;
   std::optional<std::string> scriptFile;
   bool autoplay = false;
+  std::string strategy = "balanced";  // the autoplayer's, from --autoplay=STRATEGY
   std::optional<std::string> dumpFile;
   std::optional<std::string> screenshotFile;
   std::optional<std::string> assetDir;

@@ -85,7 +85,12 @@ class Session : public ShellClient {
  public:
   Session(const Options& o, std::string assets, const std::vector<ScriptEvent>& script, Platform platform,
           const System& system)
-      : options_(o), assetDir_(std::move(assets)), system_(system), game_(platform), script_(script) {}
+      : options_(o),
+        assetDir_(std::move(assets)),
+        system_(system),
+        game_(platform),
+        script_(script),
+        autoplayer_(*findStrategy(o.strategy)) {}
 
   void press(double x, double y) override { game_.press(x, y); }
   void move(double x, double y) override { game_.drag(x, y); }
@@ -165,10 +170,12 @@ int runWindow(const Run& run) {
   NoAds ads;
   NoGameServices services;
   LocalSystem system;
-  Session session(
-      o, run.assetDir, run.script,
-      Platform{window.audio(), storage, random, ads, services, window.browser(), system, run.catalogue},
-      system);
+  // The robot's taps on the social rewards open no page on the player's screen.
+  LastAddressBrowser robotBrowser;
+  Browser& browser = o.autoplay ? robotBrowser : window.browser();
+  Session session(o, run.assetDir, run.script,
+                  Platform{window.audio(), storage, random, ads, services, browser, system, run.catalogue},
+                  system);
   window.run(session);
   session.finish(window.lastFrame(), run.catalogue);
   return 0;

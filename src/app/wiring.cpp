@@ -5,11 +5,19 @@
 #include "battle/floor.h"
 #include "battle/hero.h"
 #include "battle/party.h"
+#include "core/potions.h"
 #include "core/sounds.h"
 #include "core/start_up.h"
+#include "economy/accessories.h"
+#include "economy/buildings.h"
+#include "economy/equipment_panel.h"
 #include "economy/mines.h"
 #include "economy/ore_market.h"
+#include "economy/pets.h"
+#include "economy/rebirth.h"
+#include "economy/shop.h"
 #include "services/adverts.h"
+#include "services/leaderboards.h"
 #include "ui/hud.h"
 #include "ui/panels.h"
 #include "ui/popup.h"
@@ -45,7 +53,8 @@ void startUpWp1(GameContext& c) {
 void endStartUp(GameContext& c) {
   setUpBanner(c);                                // 1.
   party::setHeroSpeed(c.world, c.wp1.speedvar);  // 2. the hero starts walking
-  c.platform.audio.loop(sounds::kBacksound);     // 4. (3, the pets' followers, comes with the pets)
+  createFollowers(c);                            // 3.
+  c.platform.audio.loop(sounds::kBacksound);     // 4.
   setUpInterstitial(c);                          // 5.
 }
 
@@ -58,12 +67,23 @@ void drawWp1(GameContext& c, Canvas& canvas) {
 constexpr TimerRow kWp1Timers[] = {
     {.timer = wp1timers::kAttackStep, .run = runAttackStep},
     {.timer = wp1timers::kInterstitial, .run = runInterstitialTimer},
+    {.timer = wp1timers::kRerollRecompute, .run = recomputeForAccessories},
     {.timer = wp1timers::kMonsterAnimation, .run = flipMonsterPicture},
     {.timer = wp1timers::kEndOfStartUp, .run = endStartUp},
     {.timer = wp1timers::kBonusHitAndDeathCheck, .run = runBonusHitAndDeathCheck},
     {.timer = wp1timers::kMineVisitEnd, .run = endMineVisit},
     {.timer = wp1timers::kAutosaveTick, .run = autosaveTick},
     {.timer = wp1timers::kSaveWrite, .run = writeSave},
+};
+// clang-format on
+
+// func's timers: the potions' expiry.
+// clang-format off
+constexpr TimerRow kFuncTimers[] = {
+    {.timer = kPotions[1].expiryTimer, .run = potionExpiry<1>},
+    {.timer = kPotions[2].expiryTimer, .run = potionExpiry<2>},
+    {.timer = kPotions[3].expiryTimer, .run = potionExpiry<3>},
+    {.timer = kPotions[4].expiryTimer, .run = potionExpiry<4>},
 };
 // clang-format on
 
@@ -77,10 +97,16 @@ const Wp1Wiring& wp1Wiring() {
 
 void plugInFeatures(Screen& screen) {
   screen.panel(1) = {.createControls = createOreMarket, .draw = drawOreMarket};
-  screen.panel(2) = {.createControls = nullptr, .draw = drawListBackground};
-  screen.panel(4) = {.createControls = nullptr, .draw = drawListBackground};
-  screen.panel(5) = {.createControls = nullptr, .draw = drawListBackground};
+  screen.panel(2) = {
+      .createControls = createEquipment, .draw = drawEquipment, .createDrawing = createEquipmentDrawing};
+  screen.panel(3) = {.createControls = createMines, .draw = drawMines};
+  screen.panel(4) = {.createControls = createBuildings, .draw = drawBuildings};
+  screen.panel(5) = {.createControls = createShop, .draw = drawShop};
+  for (const AccessoryRow& row : kAccessories) screen.confirmation(row.confirmation) = {.run = row.confirm};
+  screen.confirmation(Confirmation::kRebirth) = {.run = rebirth, .closesPopup = true};
   screen.confirmation(Confirmation::kQuit) = {.run = quitGame, .closesPopup = false};
+  screen.funcTimers = kFuncTimers;
+  screen.openLeaderboards = openLeaderboards;
 }
 
 }  // namespace delve

@@ -1,19 +1,17 @@
 #include "battle/battle_drawing.h"
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 
 #include "battle/floor.h"
 #include "battle/hero.h"
-#include "core/number_text.h"
+#include "core/looks.h"
 
 namespace delve {
 namespace {
 
-// Weapon looks stop at the thirtieth picture; higher levels keep its look.
 std::string weaponLook(const Wp1& wp1) {
-  return num(std::min(wp1.weaponskin, 30.0));
+  return std::to_string(weaponLookIndex(wp1.weaponskin));
 }
 
 // The HP bar sits at (370 + w / 2, 394 - h) for a monster picture of w by h, that is 64 units left of
@@ -32,8 +30,8 @@ void drawFight(const GameContext& context, Canvas& canvas) {
   drawHpBar(context, canvas);
   const int pose = int(wp1.hitsubimg);
   for (auto layer = std::rbegin(kHeroLayers); layer != std::rend(kHeroLayers); ++layer)
-    canvas.sprite(std::string(layer->fightPicture) + num(wp1.*layer->look), layer->posed ? pose : 0, 358,
-                  360);
+    canvas.sprite(std::string(layer->fightPicture) + std::to_string(armourIndex(wp1.*layer->look)),
+                  layer->posed ? pose : 0, 358, 360);
 }
 
 }  // namespace

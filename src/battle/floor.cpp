@@ -10,7 +10,7 @@
 #include "core/game_object.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
-#include "services/adverts.h"
+#include "services/leaderboards.h"
 
 namespace delve {
 namespace {

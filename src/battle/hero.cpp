@@ -1,9 +1,11 @@
 #include "battle/hero.h"
 
+#include <string>
+
 #include "battle/floor.h"
 #include "battle/loot.h"
 #include "core/depths.h"
-#include "core/number_text.h"
+#include "core/looks.h"
 
 namespace delve {
 
@@ -16,7 +18,7 @@ void HeroLayer::onCreate() {
 }
 
 void HeroLayer::showWalkingPicture() {
-  sprite = std::string(row.walkPicture) + num(wp1().*row.look);
+  sprite = std::string(row.walkPicture) + std::to_string(armourIndex(wp1().*row.look));
 }
 
 void Character::onStep() {

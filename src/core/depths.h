@@ -8,9 +8,10 @@ inline constexpr int kWeb = 40;
 inline constexpr int kLoot = 35;
 inline constexpr int kPets = 32;
 inline constexpr int kHero = 30;
+// Behind wp1, so that a running potion's HUD bar lies over its icon.
+inline constexpr int kPotionIcons = 20;
 inline constexpr int kFadeOverlay = 16;
 inline constexpr int kBattleState = 15;  // wp1: monster, fight, HUD
-inline constexpr int kPotionIcons = 12;
 inline constexpr int kFloatingNumbers = 10;
 inline constexpr int kTopButtons = 9;
 inline constexpr int kPanel = 8;

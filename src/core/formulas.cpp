@@ -28,4 +28,10 @@ double hpPixel(double monsterhp, double tmonsterhp) {
   return std::ceil(monsterhp / tmonsterhp * 125);
 }
 
+double rebirthGain(double stage) {
+  if (stage < 300) return 0;
+  const double k = std::ceil((stage - 299) / 100);
+  return k * (k + 1) / 2 + 1;
+}
+
 }  // namespace delve

@@ -17,5 +17,8 @@ double walkSpeedDown(double stat12);
 double walkSpeedUp(double stat12);
 // hppixel: the HP bar's filled width, rounded up; 125 at full HP.
 double hpPixel(double monsterhp, double tmonsterhp);
+// What a rebirth from floor `stage` adds to restartdamage: 0 below floor 300, then k(k + 1)/2 + 1
+// with k = ceil((stage - 299) / 100).
+double rebirthGain(double stage);
 
 }  // namespace delve

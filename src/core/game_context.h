@@ -2,6 +2,8 @@
 // record, the backends and the world itself.
 #pragma once
 
+#include <cstdint>
+#include <iostream>
 #include <string>
 
 #include "core/func.h"
@@ -25,6 +27,13 @@ struct GameContext {
   Object* state = nullptr;
   // The banner ad unit in use; empty until the banner is set up.
   std::string bannerId;
+  // Where the game tells the person running it what a player never needs to see.
+  std::ostream* log = &std::cerr;
+  // The last write of the save file: the frame it ran in and whether it reached the disk.
+  struct SaveOutcome {
+    std::int64_t frame = -1;
+    bool written = true;
+  } lastSave;
 };
 
 // Asks for a save: the file is written on the next frame, once however many ask in one frame.

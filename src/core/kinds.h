@@ -59,12 +59,65 @@ inline constexpr Family<8> sell = {"",      "sell1", "sell2", "sell3", "sell4",
 inline constexpr Family<8> lock = {"",      "lock1", "lock2", "lock3", "lock4",
                                    "lock5", "lock6", "lock7", "lock8"};
 
+// weapon and armour (panel 2, upper half)
+inline constexpr std::string_view weaponbuy = "weaponbuy";
+inline constexpr std::string_view weaponleft = "weaponleft";
+inline constexpr std::string_view weaponright = "weaponright";
+inline constexpr std::string_view imiweaponbuy = "imiweaponbuy";
+inline constexpr std::string_view headbuy = "headbuy";
+inline constexpr std::string_view headleft = "headleft";
+inline constexpr std::string_view headright = "headright";
+inline constexpr std::string_view torsobuy = "torsobuy";
+inline constexpr std::string_view torsoleft = "torsoleft";
+inline constexpr std::string_view torsoright = "torsoright";
+inline constexpr std::string_view pantbuy = "pantbuy";
+inline constexpr std::string_view pantleft = "pantleft";
+inline constexpr std::string_view pantright = "pantright";
+
+// buildings (panel 4)
+inline constexpr Family<9> buildingbuy = {"",
+                                          "buildingbuy1",
+                                          "buildingbuy2",
+                                          "buildingbuy3",
+                                          "buildingbuy4",
+                                          "buildingbuy5",
+                                          "buildingbuy6",
+                                          "buildingbuy7",
+                                          "buildingbuy8",
+                                          "buildingbuy9"};
+// accessories: ring, earring, shoulder piece, pendant
+inline constexpr Family<4> rerollButton = {"", "ringopt", "earingopt", "shoulderopt", "pendantopt"};
+inline constexpr Family<4> wearToggle = {"", "getring", "getearing", "getshoulder", "getpendant"};
+
+// mines
+inline constexpr Family<2> mineKey = {"", "mine1", "mine2"};
+inline constexpr std::string_view mineback = "mineback";
+// shop and pets
+inline constexpr Family<13> shop = {"",      "shop1", "shop2", "shop3",  "shop4",  "shop5",  "shop6",
+                                    "shop7", "shop8", "shop9", "shop10", "shop11", "shop12", "shop13"};
+inline constexpr Family<4> potionIcon = {"", "potion1t", "potion2t", "potion3t", "potion4t"};
+inline constexpr Family<6> pet = {"", "pet_1", "pet_2", "pet_3", "pet_4", "pet_5", "pet_6"};
+
 // popups: the confirm button of confirmation K is accept[K] (5 has none)
 inline constexpr std::string_view qpopup = "qpopup";
 inline constexpr std::string_view normalaccept = "normalaccept";
 inline constexpr Family<7> accept = {"",        "accept1", "accept2", "accept3",
                                      "accept4", "",        "accept6", "accept7"};
 inline constexpr std::string_view cancelb = "cancelb";
+
+// menu
+inline constexpr std::string_view menupopup = "menupopup";
+inline constexpr std::string_view close = "close";
+inline constexpr std::string_view statb = "statb";
+inline constexpr std::string_view rankb = "rankb";
+inline constexpr std::string_view faceb = "faceb";
+inline constexpr std::string_view resetb = "resetb";
+inline constexpr std::string_view soundb = "soundb";
+inline constexpr std::string_view errorb = "errorb";
+inline constexpr std::string_view tutob = "tutob";
+inline constexpr std::string_view statdraw = "statdraw";
+inline constexpr std::string_view tuto = "tuto";
+inline constexpr std::string_view accept8 = "accept8";
 
 // One row of the list: a kind or a family of kinds, and what it is.
 struct KindRow {
@@ -105,10 +158,43 @@ inline constexpr KindRow kKinds[] = {
     {{&totalsell, 1}, "sell all open tiers"},
     {sell, "sell a lot of ore 1..8"},
     {lock, "sale locks of ore 1..8"},
+    {{&weaponbuy, 1}, "buy a weapon level"},
+    {{&weaponleft, 1}, "previous weapon look"},
+    {{&weaponright, 1}, "next weapon look"},
+    {{&imiweaponbuy, 1}, "buy an imitation weapon grade"},
+    {{&headbuy, 1}, "helmet upgrade attempt"},
+    {{&headleft, 1}, "previous helmet look"},
+    {{&headright, 1}, "next helmet look"},
+    {{&torsobuy, 1}, "body armour upgrade attempt"},
+    {{&torsoleft, 1}, "previous body armour look"},
+    {{&torsoright, 1}, "next body armour look"},
+    {{&pantbuy, 1}, "trousers upgrade attempt"},
+    {{&pantleft, 1}, "previous trousers look"},
+    {{&pantright, 1}, "next trousers look"},
+    {buildingbuy, "buy a building of rows 1..9"},
+    {rerollButton, "potential rerolls of the four accessories"},
+    {wearToggle, "wear toggles of the four accessories"},
+    {mineKey, "mine keys 1 and 2"},
+    {{&mineback, 1}, "the mine picture, tapped during a visit"},
+    {shop, "shop rows 1..13: social rewards, potions, pets"},
+    {potionIcon, "HUD icons of running potions 1..4"},
+    {pet, "followers of pets 1..6"},
     {{&qpopup, 1}, "message box"},
     {{&normalaccept, 1}, "OK of a notice"},
     {accept, "confirm buttons: 1..4 rerolls, 6 rebirth, 7 quit"},
     {{&cancelb, 1}, "cancel of a confirmation"},
+    {{&menupopup, 1}, "menu board (the statistics board too)"},
+    {{&close, 1}, "closes the menu"},
+    {{&statb, 1}, "menu: statistics"},
+    {{&rankb, 1}, "menu: leaderboards"},
+    {{&faceb, 1}, "menu: the maker's page"},
+    {{&resetb, 1}, "menu: rebirth"},
+    {{&soundb, 1}, "menu: sound switch"},
+    {{&errorb, 1}, "menu: the game's store page"},
+    {{&tutob, 1}, "menu: tutorial"},
+    {{&statdraw, 1}, "statistics screen"},
+    {{&tuto, 1}, "tutorial page"},
+    {{&accept8, 1}, "OK of the tutorial"},
 };
 // clang-format on
 

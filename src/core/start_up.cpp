@@ -67,7 +67,7 @@ void autosaveTick(GameContext& context) {
 }
 
 void writeSave(GameContext& context) {
-  context.saveFile.write(context.wp1);
+  context.lastSave = {context.world.frame(), context.saveFile.write(context.wp1)};
 }
 
 }  // namespace delve

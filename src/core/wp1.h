@@ -102,9 +102,11 @@ struct Wp1 {
   bool operator==(const Wp1&) const = default;
 
   // Accessory k = 1 ring, 2 earring, 3 shoulder piece, 4 pendant.
-  Accessory& accessory(int k) {
-    Accessory* all[] = {&ring, &earing, &shoulder, &pendant};
-    return *all[k - 1];
+  Accessory& accessory(int k) { return this->*accessoryField(k); }
+  const Accessory& accessory(int k) const { return this->*accessoryField(k); }
+  static Accessory Wp1::*accessoryField(int k) {
+    constexpr Accessory Wp1::*all[] = {&Wp1::ring, &Wp1::earing, &Wp1::shoulder, &Wp1::pendant};
+    return all[k - 1];
   }
 };
 

@@ -79,7 +79,7 @@ void forEachWp1Field(const Wp1& wp1, const std::function<void(const std::string&
   }
   const char* accessoryNames[] = {"ring", "earing", "shoulder", "pendant"};
   for (int k = 1; k <= 4; ++k) {
-    const Accessory& a = const_cast<Wp1&>(wp1).accessory(k);
+    const Accessory& a = wp1.accessory(k);
     const std::string name = accessoryNames[k - 1];
     visit(name + "op1", a.op1);
     visit(name + "op2", a.op2);

@@ -25,6 +25,8 @@ class Ads {
 class GameServices {
  public:
   virtual ~GameServices() = default;
+  // False where the system has no game services at all (the desktop's substitute).
+  virtual bool available() { return true; }
   virtual bool signedIn() = 0;
   virtual void startSignIn() = 0;
   virtual void postScore(const std::string& leaderboard, double score) = 0;

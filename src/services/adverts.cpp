@@ -43,11 +43,4 @@ void signIn(GameContext& context) {
   if (!context.platform.services.signedIn()) context.platform.services.startSignIn();
 }
 
-void postScores(GameContext& context) {
-  GameServices& services = context.platform.services;
-  if (!services.signedIn()) return;
-  services.postScore(settings::kLeaderboardDeepest, context.wp1.highstage);
-  services.postScore(settings::kLeaderboardCleared, context.wp1.plusstage);
-}
-
 }  // namespace delve

@@ -1,4 +1,4 @@
-// The banner, the full-screen adverts on their schedule, the sign-in and the score posts.
+// The banner, the full-screen adverts on their schedule and the sign-in.
 #pragma once
 
 #include "core/game_context.h"
@@ -13,7 +13,5 @@ void setUpInterstitial(GameContext& context);
 void runInterstitialTimer(GameContext& context);
 // The last step of wp1's start-up: asks for the sign-in when signed out.
 void signIn(GameContext& context);
-// Posts both scores when signed in (every floor change).
-void postScores(GameContext& context);
 
 }  // namespace delve

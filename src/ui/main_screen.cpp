@@ -1,7 +1,9 @@
 #include "ui/main_screen.h"
 
 #include "core/depths.h"
+#include "core/sounds.h"
 #include "ui/input_rules.h"
+#include "ui/menu.h"
 #include "ui/panels.h"
 
 namespace delve {
@@ -59,6 +61,10 @@ void MenuButton::onCreate() {
   depth = depths::kTopButtons;
 }
 
+void MenuButton::onRelease(const Touch&) {
+  if (wp1().onpopup == 0 && wp1().menuup == 0) openMenu(screen);
+}
+
 void SaveButton::onCreate() {
   x = 580;
   y = 105;
@@ -77,6 +83,18 @@ void SaveButton::onRelease(const Touch&) {
   sprite = "saving_";
   setTimer(kSavingTimer, 20);
   saving = 1;
+  askedAt_ = world().frame();
+}
+
+void SaveButton::onStep() {
+  const GameContext::SaveOutcome& last = context().lastSave;
+  if (askedAt_ < 0 || last.frame <= askedAt_) return;
+  askedAt_ = -1;
+  if (last.written) return;
+  clearTimer(kSavingTimer);
+  sprite = "save_";
+  saving = 0;
+  play(sounds::kCancel);
 }
 
 void SaveButton::onTimer(int) {
@@ -87,7 +105,7 @@ void SaveButton::onTimer(int) {
 void createMainScreen(Screen& screen) {
   World& world = screen.context.world;
   for (int n = 1; n <= kPanelCount; ++n) world.create<TabButton>(screen, n);
-  world.create<MenuButton>(screen.context);
+  world.create<MenuButton>(screen);
   world.create<SaveButton>(screen.context);
   world.create<HudStrip>(screen.context);
 }

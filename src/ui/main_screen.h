@@ -1,6 +1,7 @@
 // The fixed pieces of the main screen that no handler creates or removes.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/game_object.h"
@@ -52,8 +53,11 @@ class HudStrip : public GameObject {
 // `menu`: opens the menu board.
 class MenuButton : public GameObject {
  public:
-  explicit MenuButton(GameContext& c) : GameObject(c, kinds::menu) {}
+  explicit MenuButton(Screen& s) : GameObject(s.context, kinds::menu), screen(s) {}
   void onCreate() override;
+  void onRelease(const Touch&) override;
+
+  Screen& screen;
 };
 
 // `selfsave`: saves on demand and shows its saving picture for 20 frames.
@@ -66,9 +70,14 @@ class SaveButton : public GameObject {
   bool fixedControl() const override { return true; }
   void onPress(const Touch&) override;
   void onRelease(const Touch&) override;
+  // A save that this button asked for and that failed is not shown as saving.
+  void onStep() override;
   void onTimer(int) override;
 
   double saving = 0;
+
+ private:
+  std::int64_t askedAt_ = -1;  // the frame of the request whose write is awaited, or -1
 };
 
 // Creates the tab bar, the HUD strip, the menu and save buttons.

@@ -47,8 +47,10 @@ void Panel::onCreate() {
     y = p_y = row.min_y;
   }
   mouse_check = mouse_yy = mouse_yyy = 0;
-  createControl<PanelDrawing>(context(), *this);
-  if (auto create = screen.panel(row.number).createControls) create(context(), *this);
+  const PanelContent& content = screen.panel(row.number);
+  drawing_ = content.createDrawing ? &content.createDrawing(context(), *this)
+                                   : &createControl<PanelDrawing>(context(), *this);
+  if (content.createControls) content.createControls(context(), *this);
 }
 
 void Panel::onStep() {

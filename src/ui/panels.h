@@ -53,6 +53,8 @@ class Panel : public GameObject {
   }
   // The closing handler: remembers the position and removes the panel with everything it made.
   void close();
+  // The panel's drawing layer, made with the panel and removed with it.
+  PanelDrawing& drawing() const { return *drawing_; }
 
   Screen& screen;
   const PanelRow& row;
@@ -64,6 +66,7 @@ class Panel : public GameObject {
 
  private:
   std::vector<std::uint64_t> owned_;  // the drawing layer and the controls, by id
+  PanelDrawing* drawing_ = nullptr;
 };
 
 // `scroll1draw` .. `scroll5draw`: draws the panel's content over its background, inside the region.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/depths.h"
+#include "core/formulas.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
 
@@ -108,8 +109,7 @@ void quitGame(GameContext& context) {
 
 std::string rebirthLine(double stage) {
   if (stage < 300) return "(300층이상부터 환생 총데미지 증가)";
-  const double k = std::ceil((stage - 299) / 100);
-  return "(현재 " + num(stage) + "층 : 환생 총데미지 " + num(k * (k + 1) / 2 * 5 + 5) + "% 증가)";
+  return "(현재 " + num(stage) + "층 : 환생 총데미지 " + num(5 * rebirthGain(stage)) + "% 증가)";
 }
 
 void drawPopupMessage(const GameContext& context, Canvas& canvas) {

@@ -14,12 +14,16 @@ namespace delve {
 
 class Canvas;
 class Panel;
+class PanelDrawing;
 
 // A panel's content: the controls made when it opens (through Panel::createControl, so that the
 // panel removes exactly these when it closes) and what its drawing layer draws, clipped to the list.
+// A feature that keeps texts of its own on the drawing layer makes the layer itself, as a kind of
+// PanelDrawing created through Panel::createControl; otherwise the panel makes a plain one.
 struct PanelContent {
   void (*createControls)(GameContext&, Panel&) = nullptr;
   void (*draw)(GameContext&, Canvas&, const Panel&) = nullptr;
+  PanelDrawing& (*createDrawing)(GameContext&, Panel&) = nullptr;
 };
 
 // What a confirmation's confirm button does, and whether it then closes its popup.
@@ -40,6 +44,7 @@ struct Screen {
   std::array<PanelContent, 6> panels{};                           // by panel number 1..5
   std::array<ConfirmAction, kConfirmationSlots> confirmations{};  // by confirmation number
   std::span<const TimerRow> funcTimers;                           // func's frame timers
+  void (*openLeaderboards)(GameContext&) = nullptr;               // the menu's leaderboard button
 };
 
 }  // namespace delve

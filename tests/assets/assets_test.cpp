@@ -20,6 +20,7 @@
 
 #include "platform/catalogue.h"
 #include "ui/hud.h"
+#include "ui/menu.h"
 
 namespace delve {
 namespace {
@@ -261,15 +262,22 @@ constexpr TextFit kFits[] = {
     {"font1", "10급 펜던트 ", 445 - 145, "accessory title before the reroll button"},
     {"font1", "오리가 언제오리 10/10단계", 573 - 145, "pet row title"},
     {"font1", "정말로 환생을 하시겠습니까?", 540, "popup message inside the box"},
-    // The statistics board is 600 wide: its left column has seven lines, the right one four, so the
-    // long lines at the bottom of the left column have the board's whole width.
-    {"font1", "총 데미지 +9999% (환생 총데미지 +500%)", 540, "statistics line across the board"},
-    {"font1", "크리티컬 데미지 +400%", 265, "statistics line in the left column"},
-    {"font1", "레어전리품 드랍확률 +100%", 310, "statistics line in the right column"},
+    // The statistics board spans x 10..710: its left column has seven lines, the right one four, so
+    // the long lines at the bottom of the left column have the board's whole width.
+    {"font1", "총 데미지 +9999% (환생 총데미지 +500%)", int(700 - kStatColumnX[0]),
+     "statistics line across the board"},
+    {"font1", "크리티컬 데미지 +400%", int(kStatColumnX[1] - kStatColumnX[0] - 10),
+     "statistics line in the left column"},
+    {"font1", "레어전리품 드랍확률 +100%", int(700 - kStatColumnX[1]), "statistics line in the right column"},
+    {"font1", "5초당 수입 9999조9999억9999만9999M", int(700 - kStatColumnX[0]),
+     "income line across the board"},
     {"font0", "효과 : 5초마다 3300만마일 획득", 573 - 155, "building effect line"},
     {"font0", "고양이의 버프로 일반전리품 드랍 +15%", 573 - 155, "pet buff line"},
     {"font0", "1000개당 1000억마일", 446 - 155, "ore price before the lock"},
     {"font0", "효과 : 1분동안 크리티컬 데미지 +10%", 573 - 155, "potion line"},
+    {"font0", "가격 : Tesmira페이지 좋아요 누르기", 573 - 155, "social reward price line"},
+    {"font0", "판다의 버프로 추가공격 확률 +15%", 573 - 155, "pet buff line"},
+    {"font1", "크리티컬 도핑 비약", 573 - 145, "potion title"},
     {"font4", "9999조9999억9999만9999M", int(kMoneyTextWidth), "the longest money below 10^16 in its slot"},
     {"font4", "999999개", 720 - 552, "crystals to the right edge"},
     {"font3", "99999999999", 700, "critical damage number"},

@@ -8,13 +8,6 @@
 namespace delve::testing {
 namespace {
 
-void play(UiGame& game, Autoplayer& player, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    player.beforeFrame(game.game());
-    game.frame();
-  }
-}
-
 TEST(AutoplaySelling, SellsEveryOpenTierWithinTwentySeconds) {
   UiGame game;
   Autoplayer player;
@@ -22,7 +15,7 @@ TEST(AutoplaySelling, SellsEveryOpenTierWithinTwentySeconds) {
   game.wp1().m[5] = 1;
   game.wp1().m[6] = 9;
   game.wp1().ml[6] = 1;
-  play(game, player, 620);
+  game.play(player, 620);
   // The hero's loot keeps coming in beside the sale, so the stock need not stay empty.
   EXPECT_GE(game.wp1().money, 4 * 15 + 60000);
   EXPECT_GE(game.wp1().m[6], 9) << "the locked tier is the player's choice";
@@ -34,11 +27,25 @@ TEST(AutoplaySelling, LeavesTheMarketAloneWhenItIsNotOnScreen) {
   Autoplayer player;
   game.wp1().m[1] = 10;
   game.switchTab(4);
-  play(game, player, 1300);
-  EXPECT_EQ(game.wp1().money, 0);
-  game.switchTab(1);
-  openNotice(game.game().context(), Message::kFloorTooLow);
-  play(game, player, 1300);
+  // From another tab it first goes back to the market: no sale happens anywhere else.
+  bool sold = false;
+  for (int i = 0; i < 1300; ++i) {
+    const double before = game.wp1().money, room = game.func().roomnumber;
+    player.beforeFrame(game.game());
+    game.frame();
+    if (game.wp1().money > before) {
+      sold = true;
+      EXPECT_EQ(room, 1) << "frame " << game.game().lastFrame();
+    }
+  }
+  EXPECT_TRUE(sold);
+  EXPECT_EQ(game.func().roomnumber, 1);
+  game.wp1().money = 0;
+  game.wp1().build = {};  // nothing pays while the question is open
+  game.wp1().m[1] = 10;
+  // A question is the player's to answer; the robot only closes notices.
+  openConfirmation(game.game().screen(), Confirmation::kQuit, Message::kQuitQuestion);
+  game.play(player, 1300);
   EXPECT_EQ(game.wp1().money, 0);
   EXPECT_EQ(game.world().count("qpopup"), 1);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/autoplay.h"
 #include "app/game.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/memory_storage.h"
@@ -46,6 +47,13 @@ class TestGame {
       if (condition()) return true;
     }
     return false;
+  }
+  // Runs n frames with the player robot's touches before each.
+  void play(Autoplayer& player, int n) {
+    for (int i = 0; i < n; ++i) {
+      player.beforeFrame(game_);
+      frame();
+    }
   }
   // A still tap: press in one frame, release in the next.
   void tap(double x, double y) {

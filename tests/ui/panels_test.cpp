@@ -24,7 +24,7 @@ const std::vector<std::vector<std::string>> kOwnedKinds = {
     {"scroll2_", "scroll2draw"},
     {"scroll3_", "scroll3draw"},
     {"scroll4_", "scroll4draw"},
-    {"scroll5_", "scroll5draw"},
+    {"scroll5_", "scroll5draw", "shop1", "shop7", "shop8", "shop13"},
 };
 
 void expectOnlyPanel(UiGame& game, int open) {

@@ -24,12 +24,13 @@ inline double fixedRowX(int index) {
 inline constexpr double kSellAllX = 611;
 inline constexpr double kBattleX = 300, kBattleY = 260;
 inline constexpr double kOkX = 360, kConfirmX = 236, kCancelX = 484, kPopupButtonY = 771;
+inline constexpr double kMenuX = 680, kMenuY = 135, kSaveX = 610, kSaveY = 135;
 }  // namespace screen
 
 class UiGame : public TestGame {
  public:
-  // Input opens at frame 90, when the start-up cover goes.
-  UiGame() { runThrough(91); }
+  // Input opens at frame 90, when the start-up cover goes. `prepare` runs before start-up.
+  explicit UiGame(const std::function<void(TestGame&)>& prepare = {}) : TestGame(prepare) { runThrough(91); }
 
   Object* panel(int n) { return world().find("scroll" + std::to_string(n) + "_"); }
   double panelY(int n = 1) { return panel(n)->y; }
@@ -63,6 +64,14 @@ class UiGame : public TestGame {
   // Chooses a lot size by its fixed-row button (0: 1, 1: 10, 2: 100, 3: 1000).
   void chooseLot(int index) { tap(screen::fixedRowX(index), screen::kFixedRowMid); }
   void sellAll() { tap(screen::kSellAllX, screen::kFixedRowMid); }
+  // A still tap in the middle of the live control of this kind (it must be on screen).
+  void tapControl(std::string_view kind) {
+    Object* o = world().find(kind);
+    ASSERT_NE(o, nullptr) << kind;
+    const auto area = o->hitArea();
+    ASSERT_TRUE(area.has_value()) << kind;
+    tap(area->x + area->w / 2, area->y + area->h / 2);
+  }
 };
 
 }  // namespace delve::testing

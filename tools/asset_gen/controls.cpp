@@ -87,16 +87,20 @@ void padlock(Image& img, Vec c, float r, bool locked) {
   img.fill(capsule({c.x, c.y + r * 0.2f}, {c.x, c.y + r * 0.45f}, r * 0.06f), kInk);
 }
 
-void arrow(Image& img, float w, float h, bool right, bool enabled) {
+// A slim tab with a chevron at the outer edge of the picture (the inner part widens the touch), low
+// in the picture so that it sits under the gear it turns. Greyed, it is a flat dim tab.
+void arrow(Image& img, float w, bool right, bool enabled) {
+  const float tabW = 14, tabH = 38, top = 14;
+  const float x0 = right ? w - tabW - 3 : 3;
+  const Shape tab = roundRect(x0, top, tabW, tabH, tabW / 2);
   const Color base = enabled ? pal::kGold : rgb(0x6a6474);
-  img.fill(circle({w / 2, h / 2}, w * 0.44f).grown(2.5f), kInk);
-  img.fill(circle({w / 2, h / 2}, w * 0.44f),
-           linear({0, 0}, lighter(base, 0.3f), {0, h}, darker(base, 0.25f)));
-  const float s = right ? 1 : -1, c = w / 2;
-  const Shape tri = polygon(
-      {{c - s * w * 0.14f, h * 0.26f}, {c + s * w * 0.22f, h * 0.5f}, {c - s * w * 0.14f, h * 0.74f}});
+  img.fill(tab.shifted({0, 2}), withAlpha(kInk, enabled ? 0.4f : 0.2f));
+  img.fill(tab.grown(2), enabled ? kInk : rgb(0x4a4454));
+  img.fill(tab, linear({0, top}, lighter(base, 0.3f), {0, top + tabH}, darker(base, 0.25f)));
+  const float s = right ? 1 : -1, c = x0 + tabW / 2, m = top + tabH / 2;
+  const Shape tri = polygon({{c - s * 4, m - 7}, {c + s * 4.5f, m}, {c - s * 4, m + 7}});
   img.fill(tri.grown(1.5f), enabled ? darker(base, 0.6f) : rgb(0x4a4454));
-  img.fill(tri, enabled ? pal::kWhite : rgb(0x9a94a4));
+  img.fill(tri, enabled ? pal::kWhite : rgb(0x8a8494));
 }
 
 void roundIconButton(Image& img, float w, float h, Color base) {
@@ -290,7 +294,7 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
   } else if (n == "totalsell_") {
     button(st, img, 6, 10, w - 12, h - 20, kButtonRed, "전체판매");
   } else if (n == "left1" || n == "left2" || n == "right1" || n == "right2") {
-    arrow(img, w, h, startsWith(n, "right"), n.back() == '1');
+    arrow(img, w, startsWith(n, "right"), n.back() == '1');
   } else if (n == "mine1_" || n == "mine2_") {
     const bool ready = n == "mine1_";
     roundIconButton(img, w, h, ready ? rgb(0x3aa0b0) : kButtonGrey);
@@ -300,6 +304,12 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
     t.size = 22;
     t.outline = 2;
     st.text.draw(img, ready ? "입장" : "1억마일", w / 2, h * 0.8f, t);
+  } else if (startsWith(n, "keyicon_")) {
+    // The two keys of the mine rows: a cheap bronze one and the bright one bought at home.
+    const bool bought = trailingNumber(n) == 2;
+    img.fill(circle({w / 2, h / 2}, w * 0.44f), bought ? rgb(0x3a4a6a) : rgb(0x4a3a3a), 0.8f);
+    key(img, {w / 2 + 3, h / 2}, w * 0.42f, bought ? pal::kGold : rgb(0xb87a48));
+    if (bought) sparkle(img, {w * 0.74f, h * 0.3f}, 7);
   } else if (n == "mineback_") {
     mineScene(img, w, h, rng);
   } else if (n == "minefade_") {

@@ -51,6 +51,7 @@ constexpr PetRow kPets[6] = {
 };
 
 constexpr Color kInk = pal::kInk;
+constexpr int kPetDrawWidth = 64, kPetDrawHeight = 56;
 
 void petEye(Image& img, Vec c, float r, bool blink) {
   if (blink) {
@@ -169,7 +170,8 @@ void drawPetKind(Image& img, int kind, bool walking, int frame) {
   const float w = float(img.width()), h = float(img.height());
   img.fill(ellipse({w * 0.48f, h - 4}, w * 0.3f, 3), kInk, 0.22f);
   const float bob = walking ? (frame % 2 ? -1.5f : 0.0f) : (frame == 1 || frame == 2 ? 0.8f : 0.0f);
-  const float step = walking ? (frame == 0 ? 4.0f : frame == 2 ? -4.0f : 0.0f) : 0.0f;
+  // A wide stride, so that a follower at walking speed reads as stepping, not sliding.
+  const float step = walking ? (frame == 0 ? 6.5f : frame == 2 ? -6.5f : 0.0f) : 0.0f;
   const bool blink = !walking && frame == 3;
   const float wag = walking ? 0.0f : (frame % 2 ? -4.0f : 3.0f);
   if (p.shape == Shape4::Bird)
@@ -180,7 +182,11 @@ void drawPetKind(Image& img, int kind, bool walking, int frame) {
 
 bool paintPet(Studio&, const SpriteInfo& s, int frame, Image& img) {
   if (!startsWith(s.name, "pet__")) return false;
-  drawPetKind(img, trailingNumber(s.name), s.name.back() != 'h', frame);
+  // Drawn at the size of the shop's pictures, then shrunk to the follower's: the six walk one
+  // behind the other about 35 units apart, so each must fit its own stretch of the line.
+  Image full(kPetDrawWidth, kPetDrawHeight);
+  drawPetKind(full, trailingNumber(s.name), s.name.back() != 'h', frame);
+  img.drawScaled(full, 0, 0, img.width(), img.height());
   return true;
 }
 

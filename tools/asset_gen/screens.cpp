@@ -30,23 +30,29 @@ TextStyle bodyStyle(int size) {
 
 void titledBoard(Studio& st, Image& img, const std::string& title) {
   const float w = float(img.width()), h = float(img.height());
-  board(img, 0, 24, w, h - 24, 30);
+  // Low boards (the menu over the battle scene) get a slimmer ribbon, so that it clears their rows.
+  const float rh = h < 400 ? 42 : 58;
+  board(img, 0, rh * 0.4f, w, h - rh * 0.4f, 30);
   // A ribbon carrying the title.
-  const Shape ribbon = roundRect(w / 2 - 130, 0, 260, 58, 18);
+  const Shape ribbon = roundRect(w / 2 - 130, 0, 260, rh, rh * 0.3f);
   img.fill(ribbon.grown(2.5f), kInk);
-  img.fill(ribbon, linear({0, 0}, rgb(0xe8504a), {0, 58}, rgb(0xa8303a)));
-  img.fill(roundRect(w / 2 - 118, 5, 236, 10, 5), pal::kWhite, 0.25f);
-  st.text.draw(img, title, w / 2, 29, titleStyle(34));
+  img.fill(ribbon, linear({0, 0}, rgb(0xe8504a), {0, rh}, rgb(0xa8303a)));
+  img.fill(roundRect(w / 2 - 118, 5, 236, rh * 0.17f, rh * 0.085f), pal::kWhite, 0.25f);
+  st.text.draw(img, title, w / 2, rh / 2, titleStyle(h < 400 ? 28 : 34));
 }
 
-// A round menu button: an icon on a coloured disc with its label underneath.
+// A menu button: a wide pill with an icon on a coloured disc at its left and the label beside it.
 void menuButton(Studio& st, Image& img, Color base, const std::string& label, int icon) {
   const float w = float(img.width()), h = float(img.height());
-  const Vec c{w / 2, h * 0.4f};
-  const float r = w * 0.34f;
-  img.fill(circle({c.x, c.y + 4}, r), withAlpha(kInk, 0.35f));
-  img.fill(circle(c, r).grown(3), kInk);
-  img.fill(circle(c, r), linear({0, c.y - r}, lighter(base, 0.35f), {0, c.y + r}, darker(base, 0.25f)));
+  const Shape pill = roundRect(3, 3, w - 6, h - 8, (h - 8) / 2);
+  img.fill(roundRect(3, 7, w - 6, h - 8, (h - 8) / 2), withAlpha(kInk, 0.35f));
+  img.fill(pill.grown(2.5f), kInk);
+  img.fill(pill, linear({0, 3}, lighter(base, 0.2f), {0, h - 5}, darker(base, 0.3f)));
+  img.fill(roundRect(14, 8, w - 28, (h - 8) * 0.3f, (h - 8) * 0.15f), pal::kWhite, 0.2f);
+  const Vec c{h * 0.5f, h * 0.46f};
+  const float r = h * 0.36f;
+  img.fill(circle(c, r).grown(2.5f), kInk);
+  img.fill(circle(c, r), linear({0, c.y - r}, lighter(base, 0.45f), {0, c.y + r}, darker(base, 0.15f)));
   img.fill(ellipse({c.x, c.y - r * 0.55f}, r * 0.6f, r * 0.25f), pal::kWhite, 0.25f);
   const float k = r * 0.6f;
   switch (icon) {
@@ -153,7 +159,7 @@ void menuButton(Studio& st, Image& img, Color base, const std::string& label, in
   TextStyle s;
   s.size = 26;
   s.outline = 2;
-  st.text.draw(img, label, w / 2, h * 0.86f, s);
+  st.text.draw(img, label, (h + w) / 2, h * 0.46f, s);
 }
 
 struct TutorialPage {
@@ -260,12 +266,13 @@ void tutorial(Studio& st, Image& img, int page) {
   }
 }
 
+// The statistics board: faint guides under the stat lines, seven on the left and four on the right
+// (the game writes them from y 69 of the board, 34 apart, at x 30 and 370).
 void statsBoard(Studio& st, Image& img) {
   titledBoard(st, img, "통계");
-  const float w = float(img.width()), h = float(img.height());
-  // Faint guides for the two columns of stat lines.
-  for (float y = 120; y < h - 80; y += 44)
-    for (float x : {40.0f, w / 2 + 10}) img.fill(roundRect(x, y, w / 2 - 50, 36, 10), rgb(0x2a2034), 0.45f);
+  for (int row = 0; row < 7; ++row)
+    for (float x : {22.0f, 362.0f})
+      if (x < 100 || row < 4) img.fill(roundRect(x, 66 + row * 34.0f, 318, 30, 10), rgb(0x2a2034), 0.5f);
 }
 
 void cover(Studio& st, Image& img) {

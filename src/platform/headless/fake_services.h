@@ -40,6 +40,7 @@ class FakeAds : public Ads {
 
 class FakeGameServices : public GameServices {
  public:
+  bool available() override { return availableValue; }
   bool signedIn() override { return signedInValue; }
   void startSignIn() override { ++signInStarts; }
   void postScore(const std::string& leaderboard, double score) override {
@@ -47,6 +48,7 @@ class FakeGameServices : public GameServices {
   }
   void showLeaderboards() override { ++leaderboardShows; }
 
+  bool availableValue = true;
   bool signedInValue = false;
   int signInStarts = 0;
   int leaderboardShows = 0;

@@ -36,6 +36,7 @@ class NoAds : public Ads {
 // Never signed in: the sign-in shows nothing and nothing is posted.
 class NoGameServices : public GameServices {
  public:
+  bool available() override { return false; }
   bool signedIn() override { return false; }
   void startSignIn() override {}
   void postScore(const std::string&, double) override {}

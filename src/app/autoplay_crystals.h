@@ -1,0 +1,24 @@
+// The player robot's errands around crystals: earning them in the mines, spending them on the
+// accessories.
+#pragma once
+
+namespace delve {
+
+class Autoplayer;
+class Game;
+
+// When a key is ready: to the mines, the key, and the mine picture a few times a second through the
+// visit.
+bool useTheMines(Autoplayer& player, Game& game);
+// The second key, once the miles allow it with some left over.
+bool buyTheSecondKey(Autoplayer& player, Game& game);
+// Back to the market from panel 3 when nothing is left to do there.
+bool leaveTheMines(Autoplayer& player, Game& game);
+
+// Rerolls the weakest accessory while crystals allow (now and then changing its mind at the
+// question), and wears the accessories whose potentials help.
+bool tendTheAccessories(Autoplayer& player, Game& game);
+// Back to the market from panel 2 when the accessories want nothing.
+bool leaveTheAccessories(Autoplayer& player, Game& game);
+
+}  // namespace delve
