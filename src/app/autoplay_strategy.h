@@ -11,11 +11,11 @@ namespace delve {
 struct Strategy {
   std::string_view name;
   std::string_view what;
-  int tapPeriod;          // frames between taps on the monster; 0: never taps it
-  int mineTapPeriod;      // frames between taps on the mine picture; 0: never visits the mines
-  bool buysGear;          // imitation grades and armour attempts (weapon levels are always bought)
+  int tapPeriod;      // frames between taps on the monster; 0: never taps it
+  int mineTapPeriod;  // frames between taps on the mine picture; 0: never visits the mines
+  bool buysGear;      // imitation grades and armour attempts (weapon levels are always bought)
   bool buysBuildings;
-  bool spendsCrystals;    // the social rewards too: pets, potions, accessory rerolls
+  bool spendsCrystals;  // the social rewards too: pets, potions, accessory rerolls
   bool rebirths;
 };
 

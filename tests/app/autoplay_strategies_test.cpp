@@ -14,8 +14,8 @@ namespace delve::testing {
 namespace {
 
 constexpr int kFrames = 200000;
-constexpr int kWindow = 40000;        // earning is checked in each stretch of this many frames
-constexpr int kLongestPopup = 150;    // five seconds
+constexpr int kWindow = 40000;      // earning is checked in each stretch of this many frames
+constexpr int kLongestPopup = 150;  // five seconds
 
 // A run well into the game: deep floors, buildings, gear, pets and accessories, crystals to spend.
 Wp1 lateSave() {
@@ -76,9 +76,10 @@ TEST_P(StrategyTest, KeepsEarningAndAnswersEveryPopup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, StrategyTest,
-                         ::testing::Values(Case{"balanced", false}, Case{"balanced", true}, Case{"idle", false},
-                                           Case{"idle", true}, Case{"tapper", false}, Case{"tapper", true},
-                                           Case{"hoarder", false}, Case{"hoarder", true}),
+                         ::testing::Values(Case{"balanced", false}, Case{"balanced", true},
+                                           Case{"idle", false}, Case{"idle", true}, Case{"tapper", false},
+                                           Case{"tapper", true}, Case{"hoarder", false},
+                                           Case{"hoarder", true}),
                          caseName);
 
 TEST(Strategies, NamesAreUniqueAndTheDefaultIsBalanced) {

@@ -58,7 +58,9 @@ Rect textBox(const Catalogue& catalogue, const DrawnText& t) {
   const double size = font ? font->size : 40, rim = font ? font->outline : 0;
   double width = double(codePoints(t.text)) * size * 1.2 + 2 * rim;
   if (t.maxWidth > 0) width = std::min(width, t.maxWidth);
-  const double left = t.align == Align::Center ? t.x - width / 2 : t.align == Align::Right ? t.x - width : t.x;
+  const double left = t.align == Align::Center  ? t.x - width / 2
+                      : t.align == Align::Right ? t.x - width
+                                                : t.x;
   return {left, t.y, width, size * 1.6 + 2 * rim};
 }
 
@@ -147,7 +149,8 @@ class RegionCanvas : public Canvas {
   }
   void text(std::string_view font, std::string_view text, double x, double y, Align align, Color color,
             double opacity, double maxWidth) override {
-    if (reach(textBox(catalogue_, {std::string(font), std::string(text), x, y, align, color, opacity, maxWidth})))
+    if (reach(textBox(catalogue_,
+                      {std::string(font), std::string(text), x, y, align, color, opacity, maxWidth})))
       target_.text(font, text, x, y, align, color, opacity, maxWidth);
   }
   void rect(const Rect& r, Color color, double opacity) override {

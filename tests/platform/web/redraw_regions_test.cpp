@@ -66,8 +66,10 @@ TEST(RedrawRegions, DrawingOnlyTheChangesKeepsThePictureOfTheWholeFrame) {
   int walkFrames = 0;
   for (int frame = 0; frame < 1500; ++frame) {
     // The robot fights and sells; a finger opens another panel and back, and drags the list.
-    if (frame == 300 || frame == 380) game.game().press(testing::screen::tabX(frame == 300 ? 3 : 1), testing::screen::kTabY);
-    if (frame == 301 || frame == 381) game.game().release(testing::screen::tabX(frame == 301 ? 3 : 1), testing::screen::kTabY);
+    if (frame == 300 || frame == 380)
+      game.game().press(testing::screen::tabX(frame == 300 ? 3 : 1), testing::screen::kTabY);
+    if (frame == 301 || frame == 381)
+      game.game().release(testing::screen::tabX(frame == 301 ? 3 : 1), testing::screen::kTabY);
     if (frame == 450) game.game().press(360, 900);
     if (frame > 450 && frame <= 460) game.game().drag(360, 900 - 20 * (frame - 450));
     if (frame == 461) game.game().release(360, 700);
@@ -85,7 +87,8 @@ TEST(RedrawRegions, DrawingOnlyTheChangesKeepsThePictureOfTheWholeFrame) {
       game.drawn().replay(whole.canvas());
       whole.present();
       const auto differs = kept.differenceFrom(whole);
-      ASSERT_FALSE(differs) << "frame " << frame << " differs at " << differs->first << "," << differs->second;
+      ASSERT_FALSE(differs) << "frame " << frame << " differs at " << differs->first << ","
+                            << differs->second;
     }
   }
   // While the hero walks only the pictures around it change.
