@@ -18,5 +18,9 @@ class SdlLibraries {
 std::string programFolder();
 // The user's folder for the program's data (created when missing); throws when there is none.
 std::string preferenceFolder(const char* organisation, const char* application);
+// The application's folder in the user's data folder as the desktop's conventions place it:
+// $XDG_DATA_HOME/APPLICATION, else ~/.local/share/APPLICATION (created when missing, ending in a
+// separator); throws when neither variable names a folder.
+std::string userDataFolder(const std::string& application);
 
 }  // namespace delve
