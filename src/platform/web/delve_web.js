@@ -176,7 +176,9 @@ mergeInto(LibraryManager.library, {
     DelvePage.context = DelvePage.canvas.getContext("2d", { alpha: false });
     DelvePage.texts = new Map();
     try {
-      DelvePage.audio = new AudioContext();
+      // Larger buffers than a call's: the sound thread wakes half as often, at about a tenth of
+      // a second's delay, which an idle game's taps bear.
+      DelvePage.audio = new AudioContext({ latencyHint: "playback" });
     } catch (e) {
       console.error("delve: no sound (" + e + ")");
     }
