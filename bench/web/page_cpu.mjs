@@ -4,11 +4,13 @@
 //   node bench/web/page_cpu.mjs [SECONDS]      (after scripts/web --build-only)
 //
 // A third page shows what any animation costs the browser: a canvas of the game's size of which
-// a few pixels change at 30 frames a second. Every page gets the same taps at the same pace, so only what the page itself does differs. Two
-// figures each: the CPU time of every chromium process (the renderer, the compositor, the browser)
-// from /proc, and the renderer main thread's busy time as chromium itself counts it.
+// a few pixels change at 30 frames a second. Every page gets the same taps at the same pace, so
+// only what the page itself does differs. Two figures each: the CPU time of every chromium process
+// (the renderer, the compositor, the browser) from /proc, and the renderer main thread's busy time
+// as chromium itself counts it. The other programs on the machine move the figures by a few tenths.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
+import { gzipSync } from "node:zlib";
 import { launch, servedSite, site } from "../../tests/web/browser.mjs";
 
 const seconds = Number(process.argv[2] ?? 20);
@@ -62,7 +64,7 @@ function browserCpu() {
 
 async function measure(browser, name, url, body) {
   const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
-  // The empty page is answered by the benchmark itself, from the game's origin.
+  // The reference pages are answered by the benchmark itself, from the game's origin.
   if (body) await context.route(url, (route) => route.fulfill({ contentType: "text/html", body }));
   const page = await context.newPage();
   await page.goto(url);
@@ -89,12 +91,17 @@ async function measure(browser, name, url, body) {
   return result;
 }
 
-function folderSize(folder) {
-  let total = 0;
-  for (const name of readdirSync(folder)) {
-    const path = join(folder, name);
-    const s = statSync(path);
-    total += s.isDirectory() ? folderSize(path) : s.size;
+// Bytes of the files below a folder as they lie, and as a server that compresses sends them.
+function sizes(path) {
+  if (!statSync(path).isDirectory()) {
+    const bytes = readFileSync(path);
+    return { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
+  }
+  const total = { raw: 0, gzip: 0 };
+  for (const name of readdirSync(path)) {
+    const s = sizes(join(path, name));
+    total.raw += s.raw;
+    total.gzip += s.gzip;
   }
   return total;
 }
@@ -120,11 +127,11 @@ for (const r of results)
 const [e, a, g] = results;
 const ratio = (x, y) => `chromium ${(x.chromium / y.chromium).toFixed(2)}x, renderer ${(x.renderer / y.renderer).toFixed(2)}x`;
 console.log(`game / empty page: ${ratio(g, e)}; animation / empty page: ${ratio(a, e)}; game / animation: ${ratio(g, a)}`);
-const files = ["delve.wasm", "delve.js", "index.html"].map((f) => statSync(join(site, f)).size);
-const assets = folderSize(join(site, "assets"));
 const mb = (b) => (b / 1e6).toFixed(2) + " MB";
+const parts = ["delve.wasm", "delve.js", "index.html", "assets"].map((name) => [name, sizes(join(site, name))]);
+const all = parts.reduce((t, [, s]) => ({ raw: t.raw + s.raw, gzip: t.gzip + s.gzip }), { raw: 0, gzip: 0 });
 console.log(
-  `download: wasm ${mb(files[0])}, js ${mb(files[1])}, html ${mb(files[2])}, assets ${mb(assets)}; total ${mb(
-    files.reduce((a, b) => a + b, 0) + assets
-  )}`
+  `download: ${parts.map(([name, s]) => `${name} ${mb(s.raw)}`).join(", ")}; total ${mb(all.raw)} (${mb(
+    all.gzip
+  )} compressed)`
 );
