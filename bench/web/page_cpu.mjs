@@ -7,7 +7,7 @@
 // a few pixels change at 30 frames a second. Every page gets the same taps at the same pace, so
 // only what the page itself does differs. Two figures each: the CPU time of every chromium process
 // (the renderer, the compositor, the browser) from /proc, and the renderer main thread's busy time
-// as chromium itself counts it. The other programs on the machine move the figures by a few tenths.
+// as chromium itself counts it. Other programs on the machine move each figure by a point or two.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
