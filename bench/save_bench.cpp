@@ -1,6 +1,6 @@
-// One write and one load of the save file, in memory and in a real folder. The folder write syncs
-// two files (the backup and the file) and their folder, so on a real disk the syncs dominate; set
-// TMPDIR to choose the disk.
+// One write and one load of the save file, in memory and in a real folder. The folder write keeps
+// the backup as a hard link and syncs only the new file and the folder, so on a real disk those two
+// syncs dominate; set TMPDIR to choose the disk.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -68,6 +68,8 @@ class Autoplayer {
   static std::optional<Rect> controlArea(Game& game, std::string_view kind);
   // Taps a live control where it shows; false when none shows.
   bool tapControl(Game& game, std::string_view kind);
+  // A gesture is under way: another finger must wait for it to end.
+  bool busy() const { return !gesture_.empty(); }
 
   // The tab that an errand left for its own panel, to go back to once it is done there (0: none).
   int tabToReturnTo = 0;

@@ -19,10 +19,12 @@ constexpr double kStuckFor = 5400;
 
 // True when the run has stalled and a rebirth would pay.
 bool rebirthWorthIt(Autoplayer& player, const Wp1& w) {
-  double& deepest = player.memory("deepest floor");
-  double& since = player.memory("deepest floor since");
-  if (w.highstage > deepest) {
-    deepest = w.highstage;
+  // The floor of this run, not the deepest ever: after a rebirth the deepest stands still while
+  // the hero climbs back, and the run is not stuck then.
+  double& floor = player.memory("floor");
+  double& since = player.memory("floor since");
+  if (w.stage != floor) {
+    floor = w.stage;
     since = double(player.frames());
   }
   return player.strategy().rebirths && rebirthGain(w.stage) > 0 && player.frames() - since > kStuckFor;

@@ -19,7 +19,70 @@ std::optional<T> parseNumber(const std::string& text) {
   return value;
 }
 
+// The length of the UTF-8 sequence that starts the text, or 0 when it starts with none.
+std::size_t utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  // Overlong forms, surrogates and code points beyond U+10FFFF.
+  if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) ||
+      (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) > 0x8F))
+    return 0;
+  // U+0080 .. U+009F are control characters too.
+  if (lead == 0xC2 && byte(1) < 0xA0) return 0;
+  return length;
+}
+
+void appendEscaped(std::string& out, unsigned char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  switch (c) {
+    case '\0':
+      out += "\\0";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    default:
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+  }
+}
+
 }  // namespace
+
+std::string quoteToken(std::string_view token) {
+  constexpr int kShownCharacters = 40;
+  std::string out = "'";
+  std::size_t i = 0;
+  for (int shown = 0; i < token.size() && shown < kShownCharacters; ++shown) {
+    const unsigned char c = static_cast<unsigned char>(token[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+      ++i;
+    } else if (const std::size_t length = c >= 0x80 ? utf8Length(token.substr(i)) : 0; length > 0) {
+      out.append(token.substr(i, length));
+      i += length;
+    } else {
+      appendEscaped(out, c);
+      ++i;
+    }
+  }
+  if (i < token.size()) out += "…";
+  return out + "'";
+}
 
 std::string usageText() {
   return "usage: delve [options]\n"
@@ -63,15 +126,16 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
       o.strategy = a.substr(std::string("--autoplay=").size());
       if (!findStrategy(o.strategy))
-        throw UsageError("--autoplay: unknown strategy '" + o.strategy + "' (" + strategyNames() + ")");
+        throw UsageError("--autoplay: unknown strategy " + quoteToken(o.strategy) + " (" + strategyNames() +
+                         ")");
     } else if (a == "--frames") {
       auto n = parseNumber<std::int64_t>(value(i));
       if (!n || *n < 1)
-        throw UsageError("--frames needs a whole number of at least 1, got '" + args[i] + "'");
+        throw UsageError("--frames needs a whole number of at least 1, got " + quoteToken(args[i]));
       o.frames = *n;
     } else if (a == "--seed") {
       auto n = parseNumber<std::uint64_t>(value(i));
-      if (!n) throw UsageError("--seed needs a whole number of at least 0, got '" + args[i] + "'");
+      if (!n) throw UsageError("--seed needs a whole number of at least 0, got " + quoteToken(args[i]));
       o.seed = *n;
     } else if (a == "--save-dir") {
       o.saveDir = value(i);
@@ -85,7 +149,7 @@ Options parseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--assets") {
       o.assetDir = value(i);
     } else {
-      throw UsageError("unknown argument '" + a + "' (see --help)");
+      throw UsageError("unknown argument " + quoteToken(a) + " (see --help)");
     }
   }
   if (o.headless && !o.frames) throw UsageError("--headless needs --frames N");
@@ -109,7 +173,7 @@ std::vector<ScriptEvent> parseScript(const std::string& text) {
     };
     ScriptEvent e;
     auto frame = parseNumber<std::int64_t>(w[0]);
-    if (!frame || *frame < 0) throw fail("'" + w[0] + "' is not a frame number");
+    if (!frame || *frame < 0) throw fail(quoteToken(w[0]) + " is not a frame number");
     e.frame = *frame;
     static const std::map<std::string, ScriptEvent::Type> kTouches = {
         {"press", ScriptEvent::Press}, {"move", ScriptEvent::Move}, {"release", ScriptEvent::Release}};
@@ -118,7 +182,7 @@ std::vector<ScriptEvent> parseScript(const std::string& text) {
       if (w.size() != 4) throw fail(w[1] + " needs exactly two coordinates");
       auto x = parseNumber<double>(w[2]), y = parseNumber<double>(w[3]);
       if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
-        throw fail("bad coordinates '" + w[2] + " " + w[3] + "'");
+        throw fail("bad coordinates " + quoteToken(w[2]) + " " + quoteToken(w[3]));
       e.type = touch->second;
       e.x = *x;
       e.y = *y;
@@ -131,9 +195,10 @@ std::vector<ScriptEvent> parseScript(const std::string& text) {
       else if (w[2] == "a" && w[3] == "up")
         e.type = ScriptEvent::AUp;
       else
-        throw fail("unknown key event '" + w[2] + " " + w[3] + "' (back down, back up, a up)");
+        throw fail("unknown key event " + quoteToken(w[2]) + " " + quoteToken(w[3]) +
+                   " (back down, back up, a up)");
     } else {
-      throw fail("unknown action '" + w[1] + "' (press, move, release, key)");
+      throw fail("unknown action " + quoteToken(w[1]) + " (press, move, release, key)");
     }
     events.push_back(e);
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace delve {
@@ -40,5 +41,9 @@ Options parseCommandLine(const std::vector<std::string>& args);
 // '#' starts a comment, blank lines are ignored. Events come out in frame order, stable within a frame.
 std::vector<ScriptEvent> parseScript(const std::string& text);
 std::string usageText();
+// A piece of the user's input as an error message shows it: in quotes, at most 40 characters with
+// an ellipsis after them, control bytes and broken UTF-8 escaped, so that one line stays one
+// short line whatever was typed or fed in.
+std::string quoteToken(std::string_view token);
 
 }  // namespace delve

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/autoplay.h"
 #include "app/dump.h"
@@ -47,12 +46,12 @@ std::string saveFolder(const Options& o, bool installed) {
   return installed ? userDataFolder("delve") : preferenceFolder("delve", "delve");
 }
 
-std::string readFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw UsageError("--script: cannot read '" + file + "'");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string readScript(const std::string& file) {
+  const ReadResult script = readWholeFile(file, false);
+  if (script.isMissing()) throw UsageError("--script: no file " + quoteToken(file));
+  if (script.isUnreadable())
+    throw UsageError("--script: cannot read " + quoteToken(file) + ": " + script.reason);
+  return std::string(script.bytes.begin(), script.bytes.end());
 }
 
 // Feeds the script's events of each frame, before the frame runs.
@@ -201,13 +200,14 @@ int runGame(const Options& o) {
     const std::string& assetDir = place.folder;
     const Catalogue catalogue = Catalogue::load(assetDir + "/catalogue.txt");
     Run run{o, assetDir, place.installed, catalogue,
-            o.scriptFile ? parseScript(readFile(*o.scriptFile)) : std::vector<ScriptEvent>{}};
+            o.scriptFile ? parseScript(readScript(*o.scriptFile)) : std::vector<ScriptEvent>{}};
     SdlLibraries libraries;
     return o.headless ? runHeadless(run) : runWindow(run);
   } catch (const UsageError&) {
     throw;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "delve: %s\n", e.what());
+    if (!o.headless) showFailureBox(e.what());
     return 1;
   }
 }

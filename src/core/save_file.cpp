@@ -197,9 +197,8 @@ std::string SaveFile::text(const Wp1& state) {
   return text;
 }
 
-std::optional<SaveFile::Values> SaveFile::parse(const std::optional<Bytes>& scrambled) {
-  if (!scrambled) return std::nullopt;
-  const Bytes plain = scramble(*scrambled);
+std::optional<SaveFile::Values> SaveFile::parse(const Bytes& scrambled) {
+  const Bytes plain = scramble(scrambled);
   std::string_view rest(reinterpret_cast<const char*>(plain.data()), plain.size());
   Values values;
   bool inSection = false;
@@ -225,14 +224,30 @@ std::optional<SaveFile::Values> SaveFile::parse(const std::optional<Bytes>& scra
 }
 
 void SaveFile::load(Wp1& state) {
-  const std::optional<Bytes> bytes = storage_.read(kFileName);
-  std::optional<Values> values = parse(bytes);
-  if (!values && bytes) {
-    values = parse(storage_.read(kBackupName));
-    if (values)
-      report_ << "delve: " << kFileName << " is damaged; loading its backup " << kBackupName << "\n";
-    else if (!bytes->empty())
-      report_ << "delve: " << kFileName << " is damaged and has no usable backup; starting a new game\n";
+  const std::string file = storage_.where(kFileName), backupFile = storage_.where(kBackupName);
+  const ReadResult main = storage_.read(kFileName);
+  std::optional<Values> values;
+  if (main.isFound()) values = parse(main.bytes);
+  // A file that is missing gives a new game; one that is there and yields nothing, or that cannot
+  // be read at all, falls back on the backup.
+  if (!values && !main.isMissing()) {
+    const ReadResult backup = storage_.read(kBackupName);
+    if (backup.isFound()) values = parse(backup.bytes);
+    const std::string problem =
+        main.isUnreadable() ? "cannot read " + file + " (" + main.reason + ")" : file + " is damaged";
+    const std::string backupState = backup.isUnreadable() ? "cannot be read (" + backup.reason + ")"
+                                    : backup.isMissing()  ? "is missing"
+                                                          : "is damaged";
+    if (values) {
+      report_ << "delve: " << problem << "; loading its backup " << backupFile << "\n";
+    } else if (main.isUnreadable()) {
+      stopped_ = true;
+      throw SaveUnreadable(problem + " and its backup " + backupFile + " " + backupState +
+                           "; stopping without writing anything, so that no save is lost");
+    } else if (!main.bytes.empty()) {
+      // The new game's writes replace the damaged file, never a backup that cannot be read.
+      report_ << "delve: " << problem << " and its backup " << backupState << "; starting a new game\n";
+    }
   }
   for (std::size_t i = 0; i < kSaveKeys.size(); ++i) {
     const SaveKey& key = kSaveKeys[i];
@@ -241,25 +256,43 @@ void SaveFile::load(Wp1& state) {
   }
 }
 
+void SaveFile::reportFailure(const std::string& what) {
+  if (failing_) return;
+  failing_ = true;
+  report_ << "delve: " << what << "; play goes on and the next save tries again\n";
+}
+
 bool SaveFile::write(const Wp1& state) {
-  const std::string plain = text(state);
-  const Bytes bytes = scramble(Bytes(plain.begin(), plain.end()));
-
-  // Keep the file being replaced only if it loads, so that a damaged file never pushes out a good backup.
-  bool backedUp = true;
-  if (std::optional<Bytes> previous = storage_.read(kFileName); previous && parse(previous))
-    backedUp = storage_.replace(kBackupName, *previous);
-  const bool written = storage_.replace(kFileName, bytes);
-
-  if (written && backedUp) {
-    failing_ = false;
-  } else if (!failing_) {
-    // Once per run of failures: the save is retried on every later write anyway.
-    failing_ = true;
-    report_ << "delve: could not write " << (written ? kBackupName : kFileName)
-            << "; play goes on and the next save tries again\n";
+  if (stopped_) return false;
+  // A file that is there but cannot be read may hold progress that we never saw: leave it alone.
+  const ReadResult previous = storage_.read(kFileName);
+  if (previous.isUnreadable()) {
+    reportFailure("could not write " + storage_.where(kFileName) + ": the file there cannot be read (" +
+                  previous.reason + "), so it is left as it is");
+    return false;
   }
-  return written;
+
+  // Keep the file being replaced only if it loads, so that a damaged file never pushes out a good
+  // backup; and never put it over a backup that cannot be read.
+  std::string backupProblem;
+  if (previous.isFound() && parse(previous.bytes)) {
+    const ReadResult backup = storage_.read(kBackupName);
+    if (backup.isUnreadable())
+      backupProblem = "could not keep a backup in " + storage_.where(kBackupName) +
+                      ": the file there cannot be read (" + backup.reason + "), so it is left as it is";
+    else if (WriteResult kept = storage_.keepCopy(kFileName, kBackupName); !kept)
+      backupProblem = "could not write " + storage_.where(kBackupName) + ": " + kept.reason;
+  }
+
+  const std::string plain = text(state);
+  const WriteResult written = storage_.replace(kFileName, scramble(Bytes(plain.begin(), plain.end())));
+  if (!written)
+    reportFailure("could not write " + storage_.where(kFileName) + ": " + written.reason);
+  else if (!backupProblem.empty())
+    reportFailure(backupProblem);
+  else
+    failing_ = false;
+  return static_cast<bool>(written);
 }
 
 }  // namespace delve

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "core/wp1.h"
@@ -13,7 +14,9 @@
 namespace delve {
 
 // Names one double of wp1. Built from a generic lambda `[](auto& w) -> auto& { return w.m[1]; }`,
-// which gives both the writable and the read-only way to the same field.
+// which gives both the writable and the read-only way to the same field. The lambda is called
+// through a plain lambda of each signature, not converted itself: compilers disagree on converting
+// a generic lambda with a deduced reference result to a function pointer.
 struct FieldRef {
   double& (*get)(Wp1&);
   const double& (*read)(const Wp1&);
@@ -36,9 +39,18 @@ struct SaveKey {
 
 inline constexpr int kSaveKeyCount = 102;
 
+// No save could be read, though one is there: the game must stop at start-up and write nothing,
+// so that the player's file is never replaced by a new game. The message names the file and the
+// system's reason.
+class SaveUnreadable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Loads and writes default1.ini. The file on disk is only ever replaced as a whole with its new
 // scrambled bytes; the previous file that loaded is kept beside it as default1.ini.bak, and a file
-// that yields no key at all loads from that backup rather than starting a new game.
+// that yields no key at all loads from that backup rather than starting a new game. A file that is
+// there but cannot be read is never written over.
 class SaveFile {
  public:
   static constexpr const char* kFileName = "default1.ini";
@@ -48,8 +60,11 @@ class SaveFile {
   explicit SaveFile(Storage& storage, std::ostream& report = std::cerr);
 
   // Sets every saved field to its stored value or its key's default; other fields are untouched.
+  // Throws SaveUnreadable when a save is there but neither it nor its backup can be read; from
+  // then on nothing is written.
   void load(Wp1& state);
-  // Returns false, leaving the previous file as it was, when the storage refuses the new bytes.
+  // Returns false, leaving the previous file as it was, when the storage refuses the new bytes or
+  // the file there cannot be read.
   bool write(const Wp1& state);
 
   // The keys in the order they are written.
@@ -60,11 +75,14 @@ class SaveFile {
  private:
   // The stored value of each key, in key order; empty when the file yields no key at all.
   using Values = std::array<std::optional<double>, kSaveKeyCount>;
-  static std::optional<Values> parse(const std::optional<Bytes>& scrambled);
+  static std::optional<Values> parse(const Bytes& scrambled);
+  // Tells a failure once per run of failures: the save is retried on every later write anyway.
+  void reportFailure(const std::string& what);
 
   Storage& storage_;
   std::ostream& report_;
   bool failing_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace delve

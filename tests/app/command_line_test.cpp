@@ -9,7 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+
+#include "core/save_file.h"
+#include "platform/local/folder_storage.h"
 
 namespace delve {
 namespace {
@@ -82,7 +86,7 @@ TEST(Script, MalformedLinesNameTheirLineNumber) {
       {"5 press 1 2 3\n", "script line 1: press needs"},
       {"5 release a b\n", "script line 1: bad coordinates"},
       {"5 press nan 2\n", "script line 1: bad coordinates"},
-      {"\n\n5 key a down\n", "script line 3: unknown key event 'a down'"},
+      {"\n\n5 key a down\n", "script line 3: unknown key event 'a' 'down'"},
       {"5 key back\n", "script line 1: key needs"},
       {"5\n", "script line 1: missing action"},
   };
@@ -93,6 +97,66 @@ TEST(Script, MalformedLinesNameTheirLineNumber) {
     } catch (const UsageError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST(QuoteToken, ShowsAShortEscapedPieceOfTheInput) {
+  struct Case {
+    const char* name;
+    std::string token, shown;
+  } cases[] = {
+      {"plain", "abc", "'abc'"},
+      {"forty characters whole", std::string(40, 'a'), "'" + std::string(40, 'a') + "'"},
+      {"longer cut with an ellipsis", std::string(41, 'a'), "'" + std::string(40, 'a') + "…'"},
+      {"a NUL byte does not end the message", std::string("a\0b", 3), "'a\\0b'"},
+      {"control bytes escaped", "\t\n\r\x1b[31m\x7f", "'\\t\\n\\r\\x1b[31m\\x7f'"},
+      {"Hangul kept", "눌러", "'눌러'"},
+      {"broken UTF-8 escaped", "\xff\xe2\x82", "'\\xff\\xe2\\x82'"},
+      {"C1 control escaped", "\xc2\x85", "'\\xc2\\x85'"},
+      {"empty", "", "''"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quoteToken(c.token), c.shown) << c.name;
+  }
+  std::string hangul;
+  for (int i = 0; i < 45; ++i) hangul += "가";
+  std::string shown;
+  for (int i = 0; i < 40; ++i) shown += "가";
+  EXPECT_EQ(quoteToken(hangul), "'" + shown + "…'") << "never cuts a character in two";
+}
+
+TEST(CommandLine, ErrorsEchoAtMostAShortPieceOfTheInput) {
+  const std::string huge(20'000'000, '7');
+  const auto message = [](const std::function<void()>& parse) -> std::string {
+    try {
+      parse();
+    } catch (const UsageError& e) {
+      return e.what();
+    }
+    return "accepted";
+  };
+  struct Case {
+    const char* name;
+    std::string message, shows;
+  } cases[] = {
+      {"huge --frames", message([&] {
+         parseCommandLine({"--frames", huge + "x"});
+       }),
+       "got '" + std::string(40, '7') + "…'"},
+      {"huge unknown argument", message([&] { parseCommandLine({huge}); }),
+       "'" + std::string(40, '7') + "…'"},
+      {"huge frame number", message([&] { parseScript(huge + "x press 1 2\n"); }), "script line 1: '"},
+      {"NUL in a script", message([] { parseScript(std::string("1\0x press 1 2\n", 14)); }),
+       "script line 1: '1\\0x' is not a frame number"},
+      {"escape sequence in an action", message([] { parseScript("5 \x1b[2J 1 2\n"); }),
+       "unknown action '\\x1b[2J'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(c.message.find(c.shows), std::string::npos) << c.name << ": " << c.message.substr(0, 200);
+    EXPECT_LT(c.message.size(), 200u) << c.name;
+    EXPECT_EQ(std::count_if(c.message.begin(), c.message.end(), [](char ch) { return ch >= 0 && ch < ' '; }),
+              0)
+        << c.name;
   }
 }
 
@@ -113,10 +177,12 @@ class Program : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  ProgramRun run(const std::string& args) {
+  ProgramRun run(const std::string& args, const std::string& environment = "") {
     const std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
-    const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-                                DELVE_EXE_PATH + " " + args + " >" + out + " 2>" + err + " </dev/null";
+    // No display: a failure's dialog box cannot show and wait for a click.
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+        environment + " " + DELVE_EXE_PATH + " " + args + " >" + out + " 2>" + err + " </dev/null";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
   }
@@ -140,7 +206,8 @@ TEST_F(Program, BadArgumentsAndScriptsExitTwoWithOneLine) {
       {"--headless --frames -3", "--frames"},
       {"--headless", "--frames"},
       {"--headless --frames 10 --script " + path("bad.txt") + saveDir(), "script line 2"},
-      {"--headless --frames 10 --script " + path("missing.txt") + saveDir(), "--script"},
+      {"--headless --frames 10 --script " + path("missing.txt") + saveDir(), "--script: no file"},
+      {"--headless --frames 10 --script " + dir.string() + saveDir(), "Is a directory"},
   };
   for (const Case& c : cases) {
     ProgramRun r = run(c.args);
@@ -212,6 +279,54 @@ TEST_F(Program, ScriptedRunIsRepeatableWithASeed) {
   EXPECT_EQ(state("a.json"), state("b.json"));
   // The script's touches must have counted (the tab switch at least): without them the run differs.
   EXPECT_NE(state("a.json"), state("c.json"));
+}
+
+// A save file that is there but cannot be read (here a folder in its place) is never replaced by a
+// new game: the game stops at start-up, in the window as headless, and writes nothing.
+TEST_F(Program, SaveThatCannotBeReadStopsTheGameAndWritesNothing) {
+  std::filesystem::create_directories(path("save/default1.ini"));
+  // Under the sanitizers the window's run counts no leaks: the system's OpenGL drivers that SDL
+  // probes when the window opens keep memory to the end, which is not the game's to mend.
+  const std::pair<const char*, const char*> modes[] = {{"--headless --frames 700", ""},
+                                                       {"--frames 700", "LSAN_OPTIONS=detect_leaks=0"}};
+  for (const auto& [mode, environment] : modes) {
+    ProgramRun r = run(std::string(mode) + saveDir(), environment);
+    EXPECT_EQ(r.exitCode, 1) << mode;
+    EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << mode << ": " << r.stderrText;
+    EXPECT_NE(r.stderrText.find("cannot read " + path("save/default1.ini") + " (Is a directory)"),
+              std::string::npos)
+        << mode << ": " << r.stderrText;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path("save")))
+      names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"default1.ini"}) << mode << ": something was written";
+    EXPECT_TRUE(std::filesystem::is_directory(path("save/default1.ini")));
+  }
+}
+
+TEST_F(Program, SaveThatCannotBeReadLoadsItsBackupAndIsLeftAlone) {
+  {
+    FolderStorage storage(path("save"));
+    Wp1 saved;
+    saved.stage = 7;
+    saved.highstage = 7;
+    ASSERT_TRUE(SaveFile(storage).write(saved));
+  }
+  std::filesystem::rename(path("save/default1.ini"), path("save/default1.ini.bak"));
+  std::filesystem::create_directories(path("save/default1.ini"));
+  const std::string backupBefore = slurp(path("save/default1.ini.bak"));
+
+  ProgramRun r = run("--headless --frames 700 --dump " + path("d.json") + saveDir());
+  ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+  EXPECT_GE(nlohmann::json::parse(slurp(path("d.json")))["wp1"]["highstage"].get<double>(), 7);
+  EXPECT_NE(r.stderrText.find("loading its backup"), std::string::npos) << r.stderrText;
+  EXPECT_NE(
+      r.stderrText.find("could not write " + path("save/default1.ini") + ": the file there cannot be read"),
+      std::string::npos)
+      << r.stderrText;
+  EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 2) << "the failing saves told once";
+  EXPECT_EQ(slurp(path("save/default1.ini.bak")), backupBefore);
+  EXPECT_TRUE(std::filesystem::is_directory(path("save/default1.ini")));
 }
 
 }  // namespace

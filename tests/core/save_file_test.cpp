@@ -1,11 +1,15 @@
 #include "core/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -143,6 +147,12 @@ double fieldOfKey(const Wp1& w, int k) {
 
 bool isUnusedKeyNumber(int k) {
   return (k >= 38 && k <= 45) || (k >= 70 && k <= 73) || k == 113;
+}
+
+// The bytes of a file that was found; nothing for a missing or an unreadable one.
+std::optional<Bytes> found(const ReadResult& result) {
+  if (!result.isFound()) return std::nullopt;
+  return result.bytes;
 }
 
 int lineCount(const std::string& text) {
@@ -408,6 +418,9 @@ TEST_F(SaveBackup, FailedWriteKeepsTheFilesAndIsReportedOncePerRunOfFailures) {
   EXPECT_EQ(file("default1.ini"), before);
   EXPECT_EQ(file("default1.ini.bak"), backupBefore);
   EXPECT_EQ(lineCount(report.str()), 1) << report.str();
+  EXPECT_NE(report.str().find("could not write memory/default1.ini: No space left on device"),
+            std::string::npos)
+      << "names the file where it lies and the system's reason: " << report.str();
 
   storage.setFailWrites(false);
   EXPECT_TRUE(save.write(third));
@@ -420,6 +433,76 @@ TEST_F(SaveBackup, FailedWriteKeepsTheFilesAndIsReportedOncePerRunOfFailures) {
   EXPECT_EQ(state.money, 333);
 }
 
+// A save that is there but cannot be read may hold progress that nobody has seen: it loads from
+// the backup or stops the game, and it is never written over.
+TEST_F(SaveBackup, UnreadableFileLoadsTheBackupAndIsNeverWrittenOver) {
+  const Bytes before = file("default1.ini"), backupBefore = file("default1.ini.bak");
+  storage.setUnreadable("default1.ini");
+  Wp1 state;
+  save.load(state);
+  EXPECT_EQ(state.money, 111) << "the backup's state";
+  EXPECT_NE(report.str().find("cannot read memory/default1.ini (Permission denied); loading its backup"),
+            std::string::npos)
+      << report.str();
+
+  report.str("");
+  const int writesBefore = storage.writes();
+  state.money = 444;
+  EXPECT_FALSE(save.write(state));
+  EXPECT_FALSE(save.write(state));
+  EXPECT_EQ(storage.writes(), writesBefore) << "nothing was even tried";
+  EXPECT_EQ(file("default1.ini"), before);
+  EXPECT_EQ(file("default1.ini.bak"), backupBefore);
+  EXPECT_EQ(lineCount(report.str()), 1) << report.str();
+  EXPECT_NE(report.str().find("memory/default1.ini"), std::string::npos) << report.str();
+  EXPECT_NE(report.str().find("Permission denied"), std::string::npos) << report.str();
+}
+
+TEST_F(SaveBackup, UnreadableFileWithoutBackupThatLoadsStopsAndWritesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(MemoryStorage&)> backup;
+    const char* told;
+  } cases[] = {
+      {"no backup", [](MemoryStorage& disk) { disk.files().erase("default1.ini.bak"); }, "is missing"},
+      {"damaged backup", [](MemoryStorage& disk) { disk.files()["default1.ini.bak"] = bytesOf("junk"); },
+       "is damaged"},
+      {"unreadable backup", [](MemoryStorage& disk) { disk.setUnreadable("default1.ini.bak"); },
+       "cannot be read (Permission denied)"},
+  };
+  for (const Case& c : cases) {
+    MemoryStorage disk;
+    disk.files() = storage.files();
+    c.backup(disk);
+    disk.setUnreadable("default1.ini");
+    SaveFile stopped(disk, report);
+    Wp1 state;
+    try {
+      stopped.load(state);
+      ADD_FAILURE() << c.name << ": the load went on";
+    } catch (const SaveUnreadable& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("cannot read memory/default1.ini (Permission denied)"), std::string::npos)
+          << c.name << ": " << message;
+      EXPECT_NE(message.find(c.told), std::string::npos) << c.name << ": " << message;
+    }
+    EXPECT_FALSE(stopped.write(state)) << c.name;
+    EXPECT_EQ(disk.writes(), 0) << c.name << ": a stopped game writes nothing";
+  }
+}
+
+TEST_F(SaveBackup, BackupThatCannotBeReadIsNeverWrittenOver) {
+  const Bytes backupBefore = file("default1.ini.bak");
+  storage.setUnreadable("default1.ini.bak");
+  Wp1 third;
+  third.money = 333;
+  EXPECT_TRUE(save.write(third)) << "the save itself goes on";
+  EXPECT_EQ(file("default1.ini"), scramble(bytesOf(SaveFile::text(third))));
+  EXPECT_EQ(file("default1.ini.bak"), backupBefore);
+  EXPECT_TRUE(storage.read("default1.ini.bak").isUnreadable());
+  EXPECT_NE(report.str().find("memory/default1.ini.bak"), std::string::npos) << report.str();
+}
+
 Bytes readWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), {});
@@ -428,12 +511,12 @@ Bytes readWhole(const std::string& path) {
 TEST(FolderStorage, ReplacesWholeFilesInARealFolder) {
   TempFolder temp;
   FolderStorage storage(temp.path().string());
-  EXPECT_EQ(storage.read("default1.ini"), std::nullopt);
+  EXPECT_TRUE(storage.read("default1.ini").isMissing());
   ASSERT_TRUE(storage.replace("default1.ini", bytesOf("first, longer content")));
   ASSERT_TRUE(storage.replace("default1.ini", bytesOf("second")));
-  EXPECT_EQ(storage.read("default1.ini"), bytesOf("second"));
+  EXPECT_EQ(found(storage.read("default1.ini")), bytesOf("second"));
   ASSERT_TRUE(storage.replace("empty", {}));
-  EXPECT_EQ(storage.read("empty"), Bytes{});
+  EXPECT_EQ(found(storage.read("empty")), Bytes{});
   EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.tmp")) << "the temporary file stays behind";
 }
 
@@ -449,7 +532,7 @@ TEST(FolderStorage, FolderThatCannotBeMadeFailsWithoutCrashing) {
   std::ofstream(temp / "plain") << "a file, not a folder";
   FolderStorage storage(temp / "plain/sub");
   EXPECT_FALSE(storage.replace("default1.ini", bytesOf("x")));
-  EXPECT_EQ(storage.read("default1.ini"), std::nullopt);
+  EXPECT_TRUE(storage.read("default1.ini").isMissing()) << "nothing can lie under a plain file";
 }
 
 TEST(FolderStorage, FailedReplaceLeavesTheOldFile) {
@@ -459,7 +542,7 @@ TEST(FolderStorage, FailedReplaceLeavesTheOldFile) {
   // A folder where the temporary file must go: the new bytes cannot even be written.
   std::filesystem::create_directory(temp / "default1.ini.tmp");
   EXPECT_FALSE(storage.replace("default1.ini", bytesOf("new")));
-  EXPECT_EQ(storage.read("default1.ini"), bytesOf("old"));
+  EXPECT_EQ(found(storage.read("default1.ini")), bytesOf("old"));
 
   // A folder in the file's place: the rename fails and the temporary file is cleaned up.
   std::filesystem::create_directory(temp / "taken");
@@ -480,6 +563,89 @@ TEST(FolderStorage, SaveFileKeepsScrambledFileAndBackupOnDisk) {
   Wp1 loaded;
   save.load(loaded);
   EXPECT_TRUE(loaded == second);
+}
+
+// How the read of a file that may not be read ends, as a user without special rights sees it: the
+// tests may run as root, who reads everything, so then the read runs in a child that gives up root.
+ReadResult readAsPlainUser(const std::string& folder, const std::string& name) {
+  if (::geteuid() != 0) return FolderStorage(folder).read(name);
+  int pipe[2];
+  if (::pipe(pipe) != 0) return ReadResult::missing();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe[0]);
+    const int nobody = 65534;
+    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(9);
+    const ReadResult result = FolderStorage(folder).read(name);
+    const char status = static_cast<char>(result.status);
+    if (::write(pipe[1], &status, 1) != 1) ::_exit(8);
+    if (::write(pipe[1], result.reason.data(), result.reason.size()) < 0) ::_exit(7);
+    ::_exit(0);
+  }
+  ::close(pipe[1]);
+  std::string answer;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, std::size_t(n));
+  ::close(pipe[0]);
+  ::waitpid(child, nullptr, 0);
+  if (answer.empty()) return ReadResult::unreadable("the child could not report");
+  ReadResult result;
+  result.status = static_cast<ReadResult::Status>(answer[0]);
+  result.reason = answer.substr(1);
+  return result;
+}
+
+TEST(FolderStorage, TellsAMissingFileFromOneThatCannotBeRead) {
+  TempFolder temp;
+  std::filesystem::permissions(temp.path(), std::filesystem::perms::owner_all |
+                                                std::filesystem::perms::others_read |
+                                                std::filesystem::perms::others_exec);
+  std::filesystem::create_directory(temp / "folder");
+  ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0644), 0);
+  std::ofstream(temp / "secret") << "[w]";
+  std::filesystem::permissions(temp / "secret", std::filesystem::perms::none);
+  struct Case {
+    const char* name;
+    ReadResult::Status status;
+    const char* reason;
+  } cases[] = {
+      {"missing", ReadResult::Status::Missing, ""},
+      {"folder", ReadResult::Status::Unreadable, "Is a directory"},
+      {"pipe", ReadResult::Status::Unreadable, "not a regular file"},
+      {"secret", ReadResult::Status::Unreadable, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    const ReadResult result = readAsPlainUser(temp.path().string(), c.name);
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_EQ(result.reason, c.reason) << c.name;
+  }
+}
+
+TEST(FolderStorage, KeptCopyIsALinkThatTheNextReplaceLeavesWithTheOldBytes) {
+  TempFolder temp;
+  FolderStorage storage(temp.path().string());
+  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("old")));
+  std::ofstream(temp / "default1.ini.tmp") << "left by a crash";
+  ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
+  EXPECT_TRUE(std::filesystem::equivalent(temp / "default1.ini", temp / "default1.ini.bak"))
+      << "a link costs no copy and no sync";
+  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("new")));
+  EXPECT_EQ(readWhole(temp / "default1.ini"), bytesOf("new"));
+  EXPECT_EQ(readWhole(temp / "default1.ini.bak"), bytesOf("old"));
+  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.bak.tmp"));
+
+  // A crash between keeping the copy and replacing the file leaves the two as one file, and maybe
+  // a temporary that is a link to it too: the next save must still leave the copy as it was.
+  ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
+  ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
+  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.tmp"));
+  std::filesystem::create_hard_link(temp / "default1.ini.bak", temp / "default1.ini.tmp");
+  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("newer")));
+  EXPECT_EQ(readWhole(temp / "default1.ini"), bytesOf("newer"));
+  EXPECT_EQ(readWhole(temp / "default1.ini.bak"), bytesOf("new"));
+  EXPECT_FALSE(storage.keepCopy("none", "none.bak"));
+  EXPECT_FALSE(std::filesystem::exists(temp / "none.bak"));
 }
 
 }  // namespace

@@ -8,16 +8,29 @@
 
 namespace delve {
 
+// A file of the disk read whole. Missing means not there at all; anything else that keeps its
+// bytes from us (permissions, an I/O error, a folder or a device in its place) is unreadable, with
+// the system's reason. With `regularOnly` false a pipe or a device is read too (a script given as
+// /dev/stdin); a folder never is.
+ReadResult readWholeFile(const std::string& path, bool regularOnly = true);
+
 class FolderStorage : public Storage {
  public:
   // The folder is created when missing.
   explicit FolderStorage(std::string folder);
-  std::optional<Bytes> read(const std::string& name) override;
-  bool replace(const std::string& name, const Bytes& bytes) override;
+  ReadResult read(const std::string& name) override;
+  WriteResult replace(const std::string& name, const Bytes& bytes) override;
+  // A hard link where the file system has them: the bytes are already on the disk and synced, so
+  // the copy costs no sync of its own; the folder is synced by the next replace. Elsewhere a copy.
+  WriteResult keepCopy(const std::string& name, const std::string& copy) override;
+  std::string where(const std::string& name) const override { return path(name); }
   const std::string& folder() const { return folder_; }
 
  private:
   std::string path(const std::string& name) const;
+  // One fixed temporary name per file: a temporary left by a crash is removed by the next write.
+  std::string temporaryOf(const std::string& name) const;
+  WriteResult replaceThrough(const std::string& temporary, const std::string& target, const Bytes& bytes);
   std::string folder_;
 };
 

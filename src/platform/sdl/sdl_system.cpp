@@ -52,4 +52,25 @@ std::string userDataFolder(const std::string& application) {
   return (folder / "").string();
 }
 
+void showFailureBox(const std::string& message) {
+  // The box is as wide as its longest line: break the message at spaces into lines that fit a
+  // small screen.
+  constexpr std::size_t kLineLength = 60;
+  std::string text;
+  std::size_t lineStart = 0;
+  for (std::size_t begin = 0; begin < message.size();) {
+    std::size_t end = message.find(' ', begin);
+    if (end == std::string::npos) end = message.size();
+    if (text.size() > lineStart && text.size() - lineStart + 1 + (end - begin) > kLineLength) {
+      text += '\n';
+      lineStart = text.size();
+    } else if (text.size() > lineStart) {
+      text += ' ';
+    }
+    text.append(message, begin, end - begin);
+    begin = end + 1;
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Delve", text.c_str(), nullptr);
+}
+
 }  // namespace delve

@@ -22,5 +22,8 @@ std::string preferenceFolder(const char* organisation, const char* application);
 // $XDG_DATA_HOME/APPLICATION, else ~/.local/share/APPLICATION (created when missing, ending in a
 // separator); throws when neither variable names a folder.
 std::string userDataFolder(const std::string& application);
+// Shows a failure to a player who started the game from a menu and sees no terminal: a dialog box
+// with the message and an OK button, waiting for the player. Returns at once where no box can show.
+void showFailureBox(const std::string& message);
 
 }  // namespace delve

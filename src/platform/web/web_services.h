@@ -22,8 +22,10 @@ class WebAudio : public Audio {
 // the two as text. Each value is replaced in one step, so the crash-safe promise of Storage holds.
 class WebStorage : public Storage {
  public:
-  std::optional<Bytes> read(const std::string& name) override;
-  bool replace(const std::string& name, const Bytes& bytes) override;
+  ReadResult read(const std::string& name) override;
+  WriteResult replace(const std::string& name, const Bytes& bytes) override;
+  WriteResult keepCopy(const std::string& name, const std::string& copy) override;
+  std::string where(const std::string& name) const override;
 };
 
 // Opens web addresses in a new tab.

@@ -1,0 +1,123 @@
+// The real program, headless and autoplaying, killed with SIGKILL at random moments, again and
+// again in one save folder: every time, the folder loads a continuation of the run. Once a save
+// has completed the file is never missing, damaged or reset, no value is NaN or infinite, the
+// deepest floor never goes back, and at most one stray temporary file lies beside the save.
+// DELVE_KILLS sets the number of kills (200 by default), DELVE_KILL_SEED the random moments.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "core/save_file.h"
+#include "core/wp1_fields.h"
+#include "platform/local/folder_storage.h"
+#include "support/temp_folder.h"
+
+namespace delve {
+namespace {
+
+int envOr(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+// Starts `delve --headless` on the folder, autoplaying for far longer than it will live.
+pid_t startGame(const std::string& folder, int seed) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  const int quiet = ::open("/dev/null", O_WRONLY);
+  ::dup2(quiet, STDOUT_FILENO);
+  ::dup2(quiet, STDERR_FILENO);
+  const std::string seedText = std::to_string(seed);
+  ::execl(DELVE_EXE_PATH, DELVE_EXE_PATH, "--headless", "--frames", "1000000000", "--autoplay", "--seed",
+          seedText.c_str(), "--save-dir", folder.c_str(), static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+// The files beside the save and its backup.
+std::vector<std::string> strays(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != SaveFile::kFileName && name != SaveFile::kBackupName) names.push_back(name);
+  }
+  return names;
+}
+
+TEST(KillTest, EveryKillLeavesAContinuationOfTheRun) {
+  const int kills = envOr("DELVE_KILLS", 200);
+  const unsigned seed =
+      static_cast<unsigned>(envOr("DELVE_KILL_SEED", static_cast<int>(std::random_device{}())));
+  SCOPED_TRACE("DELVE_KILL_SEED=" + std::to_string(seed));
+  std::mt19937 random(seed);
+  // From before the first save (start-up takes about 10 ms, the first save comes at frame 301)
+  // to dozens of saves later.
+  std::uniform_int_distribution<int> killAfterMicroseconds(1000, 60000);
+
+  TempFolder temp;
+  const std::string folder = temp.path().string();
+  bool saved = false;
+  double deepest = 0, cleared = 0;
+  int killsAfterASave = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    const pid_t child = startGame(folder, kill + 1);
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "kill " << kill << ": the game stopped on its own, status " << status;
+
+    const std::vector<std::string> left = strays(folder);
+    ASSERT_LE(left.size(), 1u) << "kill " << kill << ": stray files " << testing::PrintToString(left);
+    for (const std::string& name : left)
+      ASSERT_TRUE(name.ends_with(".tmp")) << "kill " << kill << ": a stray " << name;
+
+    FolderStorage storage(folder);
+    const ReadResult file = storage.read(SaveFile::kFileName);
+    ASSERT_FALSE(file.isUnreadable()) << "kill " << kill << ": " << file.reason;
+    if (saved) {
+      ASSERT_TRUE(file.isFound()) << "kill " << kill << ": the save is gone";
+    }
+    if (!file.isFound()) continue;
+    killsAfterASave += saved ? 1 : 0;
+    saved = true;
+
+    std::ostringstream report;
+    Wp1 loaded;
+    SaveFile(storage, report).load(loaded);
+    ASSERT_EQ(report.str(), "") << "kill " << kill << ": the file itself did not load";
+    bool finite = true;
+    forEachWp1Field(loaded, [&](const std::string& name, double value) {
+      if (!std::isfinite(value)) {
+        finite = false;
+        ADD_FAILURE() << "kill " << kill << ": " << name << " = " << value;
+      }
+    });
+    ASSERT_TRUE(finite);
+    ASSERT_GE(loaded.highstage, deepest) << "kill " << kill << ": the deepest floor went back";
+    ASSERT_GE(loaded.plusstage, cleared) << "kill " << kill << ": the floors cleared went back";
+    ASSERT_GE(loaded.stage, 1) << "kill " << kill;
+    deepest = loaded.highstage;
+    cleared = loaded.plusstage;
+  }
+  EXPECT_TRUE(saved) << "no run lived to its first save";
+  EXPECT_GT(deepest, 1) << "the runs made no progress across the kills";
+  RecordProperty("kills", kills);
+  RecordProperty("killsAfterASave", killsAfterASave);
+  RecordProperty("deepest", static_cast<int>(deepest));
+  std::printf("%d kills, %d after the first save; deepest floor %.0f\n", kills, killsAfterASave, deepest);
+}
+
+}  // namespace
+}  // namespace delve
