@@ -1,11 +1,13 @@
-# delve_layer(NAME [DIR dir] [LINKS target...]) makes the static library delve_NAME from the sources
-# of src/DIR (default: src/NAME, without the folders of other layers beneath it).
+# delve_layer(NAME [DIR dir] [LINKS target...] [ONLY file...] [EXCLUDE file...]) makes the static
+# library delve_NAME from the sources of src/DIR (default: src/NAME, without the folders of other
+# layers beneath it). ONLY keeps just the named files of the folder and EXCLUDE leaves the named ones
+# out (names relative to the folder), so that two layers can share a folder.
 #
 # Each layer publishes its headers through an include root of its own, a folder in the build tree
 # that holds only a link named after the layer's folder: "core/wp1.h" resolves for the layers that
 # link delve_core and for no others. The links are made at configure time.
 function(delve_layer name)
-  cmake_parse_arguments(LAYER "" "DIR" "LINKS" ${ARGN})
+  cmake_parse_arguments(LAYER "" "DIR" "LINKS;ONLY;EXCLUDE" ${ARGN})
   if(NOT LAYER_DIR)
     set(LAYER_DIR ${name})
   endif()
@@ -21,7 +23,13 @@ function(delve_layer name)
       set(nested_here TRUE)
     endif()
   endforeach()
-  list(FILTER sources EXCLUDE REGEX ".*/src/app/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX ".*/src/app/(main|web_main)\\.cpp$")
+  if(LAYER_ONLY)
+    list(TRANSFORM LAYER_ONLY PREPEND ${source_dir}/ OUTPUT_VARIABLE sources)
+  endif()
+  foreach(file ${LAYER_EXCLUDE})
+    list(REMOVE_ITEM sources ${source_dir}/${file})
+  endforeach()
 
   set(root ${CMAKE_BINARY_DIR}/include-roots/${name})
   get_filename_component(parent ${root}/${LAYER_DIR} DIRECTORY)
@@ -53,4 +61,4 @@ function(delve_layer name)
 endfunction()
 
 # Layers that live inside another layer's folder, so that the outer one leaves their sources alone.
-set_property(GLOBAL PROPERTY DELVE_LAYER_DIRS platform/sdl)
+set_property(GLOBAL PROPERTY DELVE_LAYER_DIRS platform/sdl platform/web)

@@ -90,7 +90,8 @@ std::string usageText() {
          "  --headless            run without a window\n"
          "  --frames N            run N frames (frame 0 is the start-up frame), then stop\n"
          "  --seed S              deterministic random stream\n"
-         "  --save-dir DIR        where default1.ini lives (default: the system's preference folder)\n"
+         "  --save-dir DIR        where default1.ini lives (default: the system's preference folder;\n"
+         "                        installed, $XDG_DATA_HOME/delve or ~/.local/share/delve)\n"
          "  --script FILE         scripted input: '<frame> press|move|release <x> <y>',\n"
          "                        '<frame> key back down|up', '<frame> key a up'\n"
          "  --autoplay[=STRATEGY] a player robot that acts only by touching the screen: it taps the\n"
@@ -102,7 +103,8 @@ std::string usageText() {
          "                        (about six taps a second), hoarder (spends only on the weapon)\n"
          "  --dump FILE           after the last frame, write the state and what was drawn as JSON\n"
          "  --screenshot FILE     after the last frame, write it as a 720x1280 PNG\n"
-         "  --assets DIR          where the pictures and sounds are (default: next to the program)\n"
+         "  --assets DIR          where the pictures and sounds are (default: next to the program,\n"
+         "                        or ../share/delve/assets from it when installed)\n"
          "  --help                this text\n";
 }
 

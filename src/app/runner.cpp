@@ -24,15 +24,26 @@ class RuntimeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string findAssetDir() {
+// The assets next to the program (the build tree), or where an install puts them beside bin/.
+struct AssetPlace {
+  std::string folder;
+  bool installed = false;
+};
+
+AssetPlace findAssetDir() {
   const std::string base = programFolder();
-  for (const std::string& candidate : {base + "assets", base + "../share/delve/assets"})
-    if (std::filesystem::exists(candidate + "/catalogue.txt")) return candidate;
-  throw RuntimeError("cannot find the game's assets next to the program (" + base + "assets)");
+  if (std::filesystem::exists(base + "assets/catalogue.txt")) return {base + "assets", false};
+  if (std::filesystem::exists(base + "../share/delve/assets/catalogue.txt"))
+    return {base + "../share/delve/assets", true};
+  throw RuntimeError("cannot find the game's assets next to the program (" + base + "assets) nor in " + base +
+                     "../share/delve/assets");
 }
 
-std::string saveFolder(const Options& o) {
-  return o.saveDir ? *o.saveDir : preferenceFolder("delve", "delve");
+// An installed game keeps its save where desktop programs keep their data; a run from the build
+// tree keeps the folder that it always had.
+std::string saveFolder(const Options& o, bool installed) {
+  if (o.saveDir) return *o.saveDir;
+  return installed ? userDataFolder("delve") : preferenceFolder("delve", "delve");
 }
 
 std::string readScript(const std::string& file) {
@@ -141,13 +152,14 @@ class Session : public ShellClient {
 struct Run {
   const Options& options;
   std::string assetDir;
+  bool installed = false;
   const Catalogue& catalogue;
   std::vector<ScriptEvent> script;
 };
 
 int runHeadless(const Run& run) {
   const Options& o = run.options;
-  FolderStorage storage(saveFolder(o));
+  FolderStorage storage(saveFolder(o, run.installed));
   SeededRandom random(o.seed);
   NoAudio audio;
   NoAds ads;
@@ -171,7 +183,7 @@ int runHeadless(const Run& run) {
 int runWindow(const Run& run) {
   const Options& o = run.options;
   SdlWindow window(run.catalogue, run.assetDir);
-  FolderStorage storage(saveFolder(o));
+  FolderStorage storage(saveFolder(o, run.installed));
   SeededRandom random(o.seed);
   NoAds ads;
   NoGameServices services;
@@ -191,9 +203,10 @@ int runWindow(const Run& run) {
 
 int runGame(const Options& o) {
   try {
-    const std::string assetDir = o.assetDir ? *o.assetDir : findAssetDir();
+    const AssetPlace place = o.assetDir ? AssetPlace{*o.assetDir} : findAssetDir();
+    const std::string& assetDir = place.folder;
     const Catalogue catalogue = Catalogue::load(assetDir + "/catalogue.txt");
-    Run run{o, assetDir, catalogue,
+    Run run{o, assetDir, place.installed, catalogue,
             o.scriptFile ? parseScript(readScript(*o.scriptFile)) : std::vector<ScriptEvent>{}};
     SdlLibraries libraries;
     return o.headless ? runHeadless(run) : runWindow(run);

@@ -6,23 +6,20 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/decimal.h"
+
 namespace delve {
 
 std::string num(double value) {
   if (!std::isfinite(value)) return value != value ? "nan" : (value > 0 ? "inf" : "-inf");
-  char buffer[400];
   // Most texts are whole numbers of a handful of digits: print those as integers, which is much
   // quicker than the exact decimal form of a double.
   if (value == std::trunc(value) && std::abs(value) < 1e18) {
+    char buffer[24];
     const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
     return std::string(buffer, whole.ptr);
   }
-  std::to_chars_result result;
-  if (value == std::trunc(value))
-    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
-  else
-    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  std::string text(buffer, result.ptr);
+  std::string text = value == std::trunc(value) ? decimal::rounded(value) : decimal::shortestFixed(value);
   if (text == "-0") text = "0";
   return text;
 }
@@ -50,9 +47,8 @@ std::string smallAmount(double v) {
 // binary format's digits past the seventeenth are noise and would show as made-up amounts, and the
 // powers of ten above 10^22 are not exact, so dividing by them would misplace digits.
 std::string largeAmount(double v) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific);
-  const std::string_view sci(buffer, result.ptr - buffer);
+  const std::string scientific = decimal::shortestScientific(v);
+  const std::string_view sci(scientific);
   const std::size_t e = sci.find('e');
   std::string digits;
   for (char c : sci.substr(0, e))

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/decimal.h"
 #include "core/scramble.h"
 
 namespace delve {
@@ -170,10 +171,8 @@ std::optional<double> number(std::string_view text) {
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
     text = trim(text.substr(1, text.size() - 2));
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-    return std::nullopt;
+  const std::optional<double> value = decimal::parse(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
@@ -190,12 +189,9 @@ std::string SaveFile::text(const Wp1& state) {
   text.reserve(kSaveKeyCount * 32);
   for (const SaveKey& key : kSaveKeys) {
     // The shortest form that reads back as the very same double.
-    char value[32];
-    auto [end, error] = std::to_chars(value, value + sizeof value, key.field.read(state));
-    (void)error;  // 32 characters hold every double
     text += key.key;
     text += '=';
-    text.append(value, end);
+    text += decimal::shortest(key.field.read(state));
     text += '\n';
   }
   return text;

@@ -21,6 +21,8 @@ struct FieldRef {
   double& (*get)(Wp1&);
   const double& (*read)(const Wp1&);
 
+  // Through plain lambdas of their own: Clang will not turn the generic one into a pointer to a
+  // function returning const double&.
   template <class Lambda>
   constexpr FieldRef(Lambda)
       : get([](Wp1& w) -> double& { return Lambda{}(w); }),

@@ -24,7 +24,7 @@ constexpr Painter kFamilies[] = {paintMonster, paintHero, paintWeapon,  paintBat
                                  paintPet,     paintIcon, paintControl, paintScreen};
 
 struct Options {
-  std::string catalogue, out, sheet, only, fontDir = "/usr/share/fonts/truetype/nanum";
+  std::string catalogue, out, sheet, only, icons, fontDir = "/usr/share/fonts/truetype/nanum";
 };
 
 bool savePng(const Image& img, const std::filesystem::path& file) {
@@ -80,6 +80,28 @@ Image contactSheet(Studio& studio, const std::vector<Thumb>& thumbs) {
   return sheet;
 }
 
+// The program's icon at the desktop's sizes, NxN.png: drawn large once, each size a box-filtered
+// shrink of it (sharper at 16 pixels than drawing the shapes that small).
+bool writeIcons(Studio& studio, const std::filesystem::path& folder) {
+  constexpr int kLargest = 256;
+  const SpriteInfo* info = studio.catalogue.sprite("app_icon");
+  if (!info) throw std::runtime_error("the catalogue has no app_icon");
+  SpriteInfo large = *info;
+  large.width = large.height = kLargest;
+  const Image icon = drawStrip(studio, large);
+  std::filesystem::create_directories(folder);
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    Image scaled(size, size);
+    scaled.drawScaled(icon, 0, 0, size, size);
+    const std::string name = std::to_string(size) + "x" + std::to_string(size) + ".png";
+    if (!savePng(size == kLargest ? icon : scaled, folder / name)) {
+      std::fprintf(stderr, "cannot write %s: %s\n", name.c_str(), SDL_GetError());
+      return false;
+    }
+  }
+  return true;
+}
+
 int run(const Options& o) {
   const Catalogue catalogue = Catalogue::load(o.catalogue);
   Text text(o.fontDir);
@@ -103,6 +125,7 @@ int run(const Options& o) {
         return 1;
       }
     }
+  if (!o.icons.empty() && !writeIcons(studio, o.icons)) return 1;
   if (!o.sheet.empty() && !savePng(contactSheet(studio, thumbs), o.sheet)) {
     std::fprintf(stderr, "cannot write %s\n", o.sheet.c_str());
     return 1;
@@ -120,6 +143,7 @@ int main(int argc, char** argv) {
                           : arg == "--out"           ? &o.out
                           : arg == "--contact-sheet" ? &o.sheet
                           : arg == "--only"          ? &o.only
+                          : arg == "--icons"         ? &o.icons
                           : arg == "--fonts"         ? &o.fontDir
                                                      : nullptr;
     if (!target || i + 1 >= argc) {
@@ -130,12 +154,12 @@ int main(int argc, char** argv) {
       std::fprintf(
           stderr,
           "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png] [--only PREFIX]"
-          " [--fonts DIR]\n");
+          " [--icons DIR] [--fonts DIR]\n");
       return 2;
     }
     *target = argv[++i];
   }
-  if (o.catalogue.empty() || (o.out.empty() && o.sheet.empty())) {
+  if (o.catalogue.empty() || (o.out.empty() && o.sheet.empty() && o.icons.empty())) {
     std::fprintf(stderr, "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png]\n");
     return 2;
   }

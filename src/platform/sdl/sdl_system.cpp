@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace delve {
@@ -34,6 +36,20 @@ std::string preferenceFolder(const char* organisation, const char* application) 
   std::string folder = path;
   SDL_free(path);
   return folder;
+}
+
+std::string userDataFolder(const std::string& application) {
+  std::filesystem::path base;
+  // A relative XDG_DATA_HOME is to be ignored, as if it were unset.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+    base = data;
+  else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    base = std::filesystem::path(home) / ".local" / "share";
+  else
+    throw std::runtime_error("no folder for the save file: neither XDG_DATA_HOME nor HOME is set");
+  const std::filesystem::path folder = base / application;
+  std::filesystem::create_directories(folder);
+  return (folder / "").string();
 }
 
 void showFailureBox(const std::string& message) {

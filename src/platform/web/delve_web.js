@@ -1,0 +1,405 @@
+// The page's side of Delve's browser backend (an Emscripten JavaScript library): the 2D canvas,
+// text with our own font files, Web Audio, local storage, the pointer and the keys, and the
+// display's refreshes. The game decides everything; this only carries it out.
+mergeInto(LibraryManager.library, {
+  $DelvePage: {
+    canvas: null,
+    context: null,
+    pictures: [], // picture number -> {name, image}
+    fonts: [], // font number -> {file, size, css, ascent, descent}
+    sounds: {}, // sound number -> {file, buffer, gain, last}
+    texts: null, // a Map of the laid-out texts, least recently drawn first
+    textCacheSize: 512,
+    audio: null,
+    refreshing: false,
+
+    rgb: function (value) {
+      return "rgb(" + ((value >> 16) & 255) + "," + ((value >> 8) & 255) + "," + (value & 255) + ")";
+    },
+
+    fail: function (message) {
+      console.error("delve: " + message);
+      window.delve = { ready: false, error: message };
+      const notice = document.getElementById("failure");
+      if (notice) {
+        notice.textContent = message;
+        notice.hidden = false;
+      }
+    },
+
+    progress: function (done, total) {
+      const bar = document.getElementById("progress");
+      if (bar) bar.style.width = Math.round((100 * done) / Math.max(1, total)) + "%";
+      if (bar && done >= total) bar.parentElement.hidden = true;
+    },
+
+    // Browsers hold sound back until the player touches the page.
+    wake: function () {
+      if (DelvePage.audio && DelvePage.audio.state === "suspended") DelvePage.audio.resume();
+    },
+
+    // A text in its font and colours, laid out once on a canvas of its own.
+    laidOut: function (font, text, rgb, rimWidth, rimRgb) {
+      const key = font + "|" + rgb + "|" + rimWidth + "|" + rimRgb + "|" + text;
+      const texts = DelvePage.texts;
+      let entry = texts.get(key);
+      if (entry) {
+        texts.delete(key);
+        texts.set(key, entry);
+        return entry;
+      }
+      const f = DelvePage.fonts[font];
+      const measure = DelvePage.context;
+      measure.font = f.css;
+      const width = Math.ceil(measure.measureText(text).width) + 2 * rimWidth;
+      const height = Math.ceil(f.ascent + f.descent) + 2 * rimWidth;
+      const canvas = document.createElement("canvas");
+      canvas.width = Math.max(1, width);
+      canvas.height = Math.max(1, height);
+      const g = canvas.getContext("2d");
+      g.font = f.css;
+      g.textBaseline = "alphabetic";
+      if (rimWidth > 0) {
+        g.lineJoin = "round";
+        g.lineWidth = 2 * rimWidth;
+        g.strokeStyle = DelvePage.rgb(rimRgb);
+        g.strokeText(text, rimWidth, rimWidth + f.ascent);
+      }
+      g.fillStyle = DelvePage.rgb(rgb);
+      g.fillText(text, rimWidth, rimWidth + f.ascent);
+      entry = { canvas: canvas, width: width, height: height };
+      if (texts.size >= DelvePage.textCacheSize) texts.delete(texts.keys().next().value);
+      texts.set(key, entry);
+      return entry;
+    },
+
+    loadPicture: async function (picture) {
+      try {
+        const response = await fetch("assets/" + picture.name + ".png");
+        if (!response.ok) throw new Error(response.status);
+        picture.image = await createImageBitmap(await response.blob());
+      } catch (e) {
+        console.error("delve: missing picture " + picture.name + " (" + e + ")");
+      }
+    },
+
+    // Each font file once, whatever number of sizes the catalogue takes from it.
+    fontFiles: {},
+    loadFont: function (font) {
+      const family = "delve " + font.file.replace(/\.[^.]*$/, "");
+      font.css = font.size + 'px "' + family + '", sans-serif';
+      if (!DelvePage.fontFiles[font.file]) {
+        const face = new FontFace(family, "url(assets/" + encodeURIComponent(font.file) + ")");
+        DelvePage.fontFiles[font.file] = face.load().then(
+          function (loaded) {
+            document.fonts.add(loaded);
+          },
+          function (e) {
+            console.error("delve: missing font file " + font.file + " (" + e + ")");
+          }
+        );
+      }
+      return DelvePage.fontFiles[font.file];
+    },
+
+    loadSound: async function (sound) {
+      if (!DelvePage.audio) return;
+      try {
+        const response = await fetch("assets/" + sound.file);
+        if (!response.ok) throw new Error(response.status);
+        sound.buffer = await DelvePage.audio.decodeAudioData(await response.arrayBuffer());
+      } catch (e) {
+        console.error("delve: missing sound " + sound.file + " (" + e + ")");
+      }
+    },
+
+    listen: function () {
+      const canvas = DelvePage.canvas;
+      const at = function (e) {
+        const box = canvas.getBoundingClientRect();
+        return [
+          ((e.clientX - box.left) * canvas.width) / box.width,
+          ((e.clientY - box.top) * canvas.height) / box.height,
+        ];
+      };
+      // One finger: the first pointer down until it lifts.
+      let finger = null;
+      canvas.addEventListener("pointerdown", function (e) {
+        DelvePage.wake();
+        if (finger !== null || !e.isPrimary || e.button !== 0) return;
+        finger = e.pointerId;
+        canvas.setPointerCapture(e.pointerId);
+        const p = at(e);
+        _delve_web_press(p[0], p[1]);
+        e.preventDefault();
+      });
+      canvas.addEventListener("pointermove", function (e) {
+        if (e.pointerId !== finger) return;
+        const p = at(e);
+        _delve_web_move(p[0], p[1]);
+      });
+      const lift = function (e) {
+        if (e.pointerId !== finger) return;
+        finger = null;
+        const p = at(e);
+        _delve_web_release(p[0], p[1]);
+      };
+      canvas.addEventListener("pointerup", lift);
+      canvas.addEventListener("pointercancel", lift);
+      canvas.addEventListener("contextmenu", function (e) {
+        e.preventDefault();
+      });
+      window.addEventListener("keydown", function (e) {
+        DelvePage.wake();
+        if (e.key === "Escape") {
+          if (!e.repeat) _delve_web_back(1);
+          e.preventDefault();
+        }
+      });
+      window.addEventListener("keyup", function (e) {
+        if (e.key === "Escape") _delve_web_back(0);
+        else if (e.key === "a" || e.key === "A") _delve_web_key_a();
+      });
+      document.addEventListener("visibilitychange", function () {
+        _delve_web_visibility(document.hidden ? 1 : 0);
+      });
+      // A reload, a closed tab or a followed link: keep the progress before the page goes.
+      window.addEventListener("pagehide", function () {
+        _delve_web_leaving();
+      });
+    },
+  },
+
+  delve_page_boot__deps: ["$DelvePage", "malloc", "free"],
+  delve_page_boot: function () {
+    DelvePage.canvas = document.getElementById("game");
+    DelvePage.context = DelvePage.canvas.getContext("2d", { alpha: false });
+    DelvePage.texts = new Map();
+    try {
+      // Larger buffers than a call's: the sound thread wakes half as often, at about a tenth of
+      // a second's delay, which an idle game's taps bear.
+      DelvePage.audio = new AudioContext({ latencyHint: "playback" });
+    } catch (e) {
+      console.error("delve: no sound (" + e + ")");
+    }
+    fetch("assets/catalogue.txt")
+      .then(function (response) {
+        if (!response.ok) throw new Error("assets/catalogue.txt: " + response.status);
+        return response.text();
+      })
+      .then(function (text) {
+        const size = lengthBytesUTF8(text) + 1;
+        const copy = _malloc(size);
+        stringToUTF8(text, copy, size);
+        _delve_web_catalogue(copy);
+        _free(copy);
+      })
+      .catch(function (e) {
+        DelvePage.fail("cannot start: " + e);
+      });
+  },
+
+  delve_page_want_picture__deps: ["$DelvePage"],
+  delve_page_want_picture: function (picture, name) {
+    DelvePage.pictures[picture] = { name: UTF8ToString(name), image: null };
+  },
+  delve_page_want_font__deps: ["$DelvePage"],
+  delve_page_want_font: function (font, file, size) {
+    DelvePage.fonts[font] = { file: UTF8ToString(file), size: size };
+  },
+  delve_page_want_sound__deps: ["$DelvePage"],
+  delve_page_want_sound: function (number, file) {
+    const gain = DelvePage.audio ? DelvePage.audio.createGain() : null;
+    if (gain) gain.connect(DelvePage.audio.destination);
+    DelvePage.sounds[number] = { file: UTF8ToString(file), buffer: null, gain: gain, last: null };
+  },
+
+  delve_page_load__deps: ["$DelvePage"],
+  delve_page_load: function () {
+    const work = [];
+    DelvePage.pictures.forEach(function (p) {
+      work.push(DelvePage.loadPicture(p));
+    });
+    DelvePage.fonts.forEach(function (f) {
+      work.push(DelvePage.loadFont(f));
+    });
+    Object.values(DelvePage.sounds).forEach(function (s) {
+      work.push(DelvePage.loadSound(s));
+    });
+    let done = 0;
+    work.forEach(function (w) {
+      w.then(function () {
+        DelvePage.progress(++done, work.length);
+      });
+    });
+    Promise.all(work).then(function () {
+      const measure = DelvePage.context;
+      DelvePage.fonts.forEach(function (f) {
+        measure.font = f.css;
+        const m = measure.measureText("가Hg");
+        f.ascent = m.fontBoundingBoxAscent;
+        f.descent = m.fontBoundingBoxDescent;
+      });
+      _delve_web_begin();
+    });
+  },
+
+  delve_page_fail__deps: ["$DelvePage"],
+  delve_page_fail: function (message) {
+    DelvePage.fail(UTF8ToString(message));
+  },
+
+  delve_page_clear__deps: ["$DelvePage"],
+  delve_page_clear: function (r, g, b) {
+    const c = DelvePage.context;
+    c.globalAlpha = 1;
+    c.fillStyle = "rgb(" + r + "," + g + "," + b + ")";
+    c.fillRect(0, 0, DelvePage.canvas.width, DelvePage.canvas.height);
+  },
+
+  delve_page_sprite__deps: ["$DelvePage"],
+  delve_page_sprite: function (picture, sourceX, width, height, x, y, rotation, originX, originY, opacity) {
+    const p = DelvePage.pictures[picture];
+    if (!p || !p.image) return 0;
+    const c = DelvePage.context;
+    c.globalAlpha = opacity;
+    if (rotation === 0) {
+      c.drawImage(p.image, sourceX, 0, width, height, Math.round(x), Math.round(y), width, height);
+    } else {
+      // Counter-clockwise degrees about the picture's origin.
+      c.save();
+      c.translate(x + originX, y + originY);
+      c.rotate((-rotation * Math.PI) / 180);
+      c.drawImage(p.image, sourceX, 0, width, height, -originX, -originY, width, height);
+      c.restore();
+    }
+    return 1;
+  },
+
+  delve_page_text__deps: ["$DelvePage"],
+  delve_page_text: function (font, text, x, y, align, rgb, opacity, maxWidth, rimWidth, rimRgb) {
+    if (!DelvePage.fonts[font]) return;
+    const t = DelvePage.laidOut(font, UTF8ToString(text), rgb, rimWidth, rimRgb);
+    // Wider than maxWidth: scaled down to it, centred on its line.
+    const scale = maxWidth > 0 && t.width > maxWidth ? maxWidth / t.width : 1;
+    const width = t.width * scale,
+      height = t.height * scale;
+    let left = x;
+    if (align === 1) left = x - width / 2;
+    if (align === 2) left = x - width;
+    const top = y + (t.height - height) / 2;
+    const c = DelvePage.context;
+    c.globalAlpha = opacity;
+    c.drawImage(t.canvas, Math.round(left), Math.round(top), width, height);
+  },
+
+  delve_page_rect__deps: ["$DelvePage"],
+  delve_page_rect: function (x, y, w, h, rgb, opacity) {
+    const c = DelvePage.context;
+    c.globalAlpha = opacity;
+    c.fillStyle = DelvePage.rgb(rgb);
+    c.fillRect(x, y, w, h);
+  },
+
+  delve_page_clip__deps: ["$DelvePage"],
+  delve_page_clip: function (x, y, w, h) {
+    const c = DelvePage.context;
+    c.restore();
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+  },
+  delve_page_unclip__deps: ["$DelvePage"],
+  delve_page_unclip: function () {
+    const c = DelvePage.context;
+    c.restore();
+    c.save();
+  },
+
+  delve_page_play__deps: ["$DelvePage"],
+  delve_page_play: function (number, loop) {
+    const s = DelvePage.sounds[number];
+    if (!s || !s.buffer) return;
+    const source = DelvePage.audio.createBufferSource();
+    source.buffer = s.buffer;
+    source.loop = loop !== 0;
+    source.connect(s.gain);
+    source.start();
+    s.last = source;
+  },
+  delve_page_stop__deps: ["$DelvePage"],
+  delve_page_stop: function (number) {
+    const s = DelvePage.sounds[number];
+    if (!s || !s.last) return;
+    s.last.stop();
+    s.last = null;
+  },
+  delve_page_volume__deps: ["$DelvePage"],
+  delve_page_volume: function (number, volume) {
+    const s = DelvePage.sounds[number];
+    if (s && s.gain) s.gain.gain.value = volume;
+  },
+
+  // A value holds bytes as characters of code 0 to 255; one beyond holds no bytes.
+  $DelveStored: function (name) {
+    let value = null;
+    try {
+      value = window.localStorage.getItem(UTF8ToString(name));
+    } catch (e) {
+      return null;
+    }
+    if (value === null) return null;
+    for (let i = 0; i < value.length; ++i) if (value.charCodeAt(i) > 255) return null;
+    return value;
+  },
+  delve_page_stored_size__deps: ["$DelveStored"],
+  delve_page_stored_size: function (name) {
+    const value = DelveStored(name);
+    return value === null ? -1 : value.length;
+  },
+  delve_page_stored_copy__deps: ["$DelveStored"],
+  delve_page_stored_copy: function (name, out) {
+    const value = DelveStored(name);
+    for (let i = 0; i < value.length; ++i) HEAPU8[out + i] = value.charCodeAt(i);
+  },
+  delve_page_store: function (name, bytes, length) {
+    let text = "";
+    for (let i = 0; i < length; i += 8192)
+      text += String.fromCharCode.apply(null, HEAPU8.subarray(bytes + i, bytes + Math.min(length, i + 8192)));
+    try {
+      window.localStorage.setItem(UTF8ToString(name), text);
+      return 1;
+    } catch (e) {
+      console.error("delve: cannot keep " + UTF8ToString(name) + " (" + e + ")");
+      return 0;
+    }
+  },
+
+  delve_page_open: function (url) {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+  },
+
+  delve_page_start_refreshes__deps: ["$DelvePage"],
+  delve_page_start_refreshes: function () {
+    DelvePage.listen();
+    DelvePage.refreshing = true;
+    const refresh = function (now) {
+      if (!DelvePage.refreshing) return;
+      requestAnimationFrame(refresh);
+      _delve_web_refresh(now);
+    };
+    requestAnimationFrame(refresh);
+    // The debug hook that tests read the game through.
+    window.delve = {
+      ready: true,
+      state: function () {
+        return JSON.parse(UTF8ToString(_delve_web_state()));
+      },
+    };
+  },
+  delve_page_stop_refreshes__deps: ["$DelvePage"],
+  delve_page_stop_refreshes: function () {
+    DelvePage.refreshing = false;
+  },
+});

@@ -1,0 +1,129 @@
+#include "platform/web/web_shell.h"
+
+#include <emscripten/emscripten.h>
+
+#include <optional>
+
+#include "platform/web/frame_schedule.h"
+#include "platform/web/page.h"
+#include "platform/web/redraw_regions.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_services.h"
+
+namespace delve {
+namespace {
+
+constexpr Rect kScreen{0, 0, 720, 1280};
+
+// Everything of the one run of the page, from the first call of the page on.
+struct PageRun {
+  WebClientMaker makeClient;
+  std::optional<Catalogue> catalogue;
+  std::optional<WebCanvas> screen;
+  WebAudio audio;
+  WebStorage storage;
+  WebBrowser browser;
+  std::unique_ptr<WebClient> client;
+  RecordingCanvas shown, next;  // the frame on the screen, and the one being run
+  bool drawn = false;
+  FrameSchedule schedule{30};
+  bool hidden = false, ended = false;
+  std::string state;
+};
+
+PageRun& page() {
+  static PageRun run;
+  return run;
+}
+
+bool running() {
+  return page().client && !page().ended;
+}
+
+}  // namespace
+
+void runInPage(WebClientMaker makeClient) {
+  page().makeClient = std::move(makeClient);
+  delve_page_boot();
+}
+
+}  // namespace delve
+
+using delve::page;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void delve_web_catalogue(const char* text) {
+  const delve::Catalogue& catalogue =
+      page().catalogue.emplace(delve::Catalogue::parse(text, "catalogue.txt"));
+  for (std::size_t i = 0; i < catalogue.sprites().size(); ++i)
+    delve_page_want_picture(int(i), catalogue.sprites()[i].name.c_str());
+  for (std::size_t i = 0; i < catalogue.fonts().size(); ++i)
+    delve_page_want_font(int(i), catalogue.fonts()[i].file.c_str(), catalogue.fonts()[i].size);
+  for (const delve::SoundInfo& s : catalogue.sounds()) delve_page_want_sound(s.number, s.file.c_str());
+  delve_page_load();
+}
+
+EMSCRIPTEN_KEEPALIVE void delve_web_begin() {
+  delve::PageRun& run = page();
+  run.screen.emplace(*run.catalogue);
+  run.client = run.makeClient({*run.catalogue, run.audio, run.storage, run.browser});
+  delve_page_start_refreshes();
+}
+
+EMSCRIPTEN_KEEPALIVE void delve_web_refresh(double now) {
+  delve::PageRun& run = page();
+  if (!delve::running() || run.hidden || !run.schedule.due(now)) return;
+  run.client->frame(run.next);
+  if (!run.drawn) {
+    run.next.replay(*run.screen);
+    run.drawn = true;
+  } else {
+    const std::vector<delve::Rect> regions =
+        changedRegions(run.shown, run.next, *run.catalogue, delve::kScreen);
+    redrawRegions(run.next, regions, *run.catalogue, delve::WebCanvas::kBackground, *run.screen);
+  }
+  std::swap(run.shown, run.next);
+  if (run.client->finished()) {
+    // The quit was confirmed (and saved): the program ends, the page stays, empty.
+    run.ended = true;
+    delve_page_stop_refreshes();
+    run.screen->begin();
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void delve_web_press(double x, double y) {
+  if (delve::running()) page().client->press(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void delve_web_move(double x, double y) {
+  if (delve::running()) page().client->move(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void delve_web_release(double x, double y) {
+  if (delve::running()) page().client->release(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void delve_web_back(int held) {
+  if (delve::running()) page().client->holdKey(delve::Key::Back, held != 0);
+}
+EMSCRIPTEN_KEEPALIVE void delve_web_key_a() {
+  if (delve::running()) page().client->releaseKey(delve::Key::A);
+}
+
+// Hidden is going to the background, where the browser may end the page unasked: save now. Time
+// away never counts: no frames run, and the schedule starts again on return.
+EMSCRIPTEN_KEEPALIVE void delve_web_visibility(int hidden) {
+  delve::PageRun& run = page();
+  if (hidden && !run.hidden && delve::running()) run.client->leaving();
+  if (!hidden) run.schedule.restart();
+  run.hidden = hidden != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void delve_web_leaving() {
+  if (delve::running()) page().client->leaving();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* delve_web_state() {
+  delve::PageRun& run = page();
+  run.state = run.client ? run.client->debugState(run.shown) : "null";
+  return run.state.c_str();
+}
+}
