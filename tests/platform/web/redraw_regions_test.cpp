@@ -22,7 +22,7 @@ class Picture {
   Picture()
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32)),
         renderer_(SDL_CreateSoftwareRenderer(surface_)),
-        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR) {}
+        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR, SdlCanvas::kAsLoaded) {}
   ~Picture() {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
