@@ -1,6 +1,6 @@
 // One write and one load of the save file, in memory and in a real folder. The folder write keeps
-// the backup as a hard link and syncs only the new file and the folder, so on a real disk those two
-// syncs dominate; set TMPDIR to choose the disk.
+// the backup as a hard link and syncs only the new file, so on a real disk that one sync dominates;
+// set TMPDIR to choose the disk.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -21,7 +21,7 @@ class FolderStorage : public Storage {
   ReadResult read(const std::string& name) override;
   WriteResult replace(const std::string& name, const Bytes& bytes) override;
   // A hard link where the file system has them: the bytes are already on the disk and synced, so
-  // the copy costs no sync of its own; the folder is synced by the next replace. Elsewhere a copy.
+  // the copy costs no sync of its own. Elsewhere a copy.
   WriteResult keepCopy(const std::string& name, const std::string& copy) override;
   std::string where(const std::string& name) const override { return path(name); }
   const std::string& folder() const { return folder_; }
