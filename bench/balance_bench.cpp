@@ -1,5 +1,5 @@
-// Headless frames of each autoplayer strategy well into the game, drawn on a canvas that keeps
-// nothing: the pace of the balance report's runs.
+// Headless frames of each autoplayer strategy well into the game, undrawn: the pace of the balance
+// report's runs.
 #include <benchmark/benchmark.h>
 
 #include "app/autoplay.h"
@@ -7,7 +7,6 @@
 #include "core/save_file.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/local/local_services.h"
-#include "platform/local/no_canvas.h"
 #include "platform/local/seeded_random.h"
 
 namespace delve {
@@ -47,15 +46,14 @@ void BM_LateGameFrame(benchmark::State& state) {
   LocalSystem system;
   Game game(Platform{audio, storage, random, ads, services, browser, system, catalogue});
   Autoplayer player(strategy);
-  NoCanvas canvas;
   // Past start-up and the first errands, into the strategy's routine.
   for (int i = 0; i < 3000; ++i) {
     player.beforeFrame(game);
-    game.frame(canvas);
+    game.frame();
   }
   for (auto _ : state) {
     player.beforeFrame(game);
-    game.frame(canvas);
+    game.frame();
   }
   state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

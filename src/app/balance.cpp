@@ -141,7 +141,7 @@ int runBalance(const BalanceOptions& o) {
         runs[static_cast<std::size_t>(i)] = playStrategy(strategy, catalogue, play);
         const BalanceRun& run = runs[static_cast<std::size_t>(i)];
         std::lock_guard lock(printing);
-        std::printf("%-9s %s frames in %.1f s, %s frames/s, deepest floor %.0f, %d rebirths%s\n",
+        std::printf("%-9s %s frames in %.1f s, %s frames/s, deepest floor %.0f, rebirths %d%s\n",
                     std::string(strategy.name).c_str(), thousands(double(run.frames)).c_str(), run.seconds,
                     thousands(double(run.frames) / std::max(run.seconds, 1e-9)).c_str(),
                     run.samples.back().deepest, run.samples.back().rebirths,

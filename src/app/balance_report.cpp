@@ -240,10 +240,10 @@ void writeReport(const std::string& folder, std::span<const BalanceRun> runs, co
   for (const BalanceRun& run : runs) frames += run.frames;
   md << "# Balance report\n\n"
      << "Each strategy of the player robot played a new game for " << clockText(info.minutes)
-     << " (h:mm) of game time at 30 frames a second, headless, drawn on a canvas that keeps nothing, seed "
-     << info.seed << ". The state was sampled every game minute into one CSV per strategy. The "
-     << runs.size() << " runs took " << fixed(info.seconds, 1) << " s of wall-clock time (" << info.jobs
-     << " at once), " << fixed(static_cast<double>(frames) / std::max(info.seconds, 1e-9), 0)
+     << " (h:mm) of game time at 30 frames a second, headless and undrawn, seed " << info.seed
+     << ". The state was sampled every game minute into one CSV per strategy. The " << runs.size()
+     << " runs took " << fixed(info.seconds, 1) << " s of wall-clock time (" << info.jobs << " at once), "
+     << fixed(static_cast<double>(frames) / std::max(info.seconds, 1e-9), 0)
      << " frames a second in all.\n\n";
   md << tableHead(
       {"strategy", "plays", "data", "frames", "frames/s", "deepest floor", "rebirths", "miles at the end"},

@@ -8,7 +8,6 @@
 #include "core/clock.h"
 #include "platform/headless/memory_storage.h"
 #include "platform/local/local_services.h"
-#include "platform/local/no_canvas.h"
 #include "platform/local/seeded_random.h"
 
 namespace delve {
@@ -43,7 +42,6 @@ BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, co
   LocalSystem system;
   Game game(Platform{audio, storage, random, ads, services, browser, system, catalogue});
   Autoplayer player(strategy);
-  NoCanvas canvas;
 
   BalanceRun run;
   run.strategy = &strategy;
@@ -54,7 +52,7 @@ BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, co
   double lastFloor = 1;
   for (std::int64_t frame = 0; frame <= lastFrame; ++frame) {
     player.beforeFrame(game);
-    game.frame(canvas);
+    game.frame();
     const Wp1& w = game.wp1();
     // Only a rebirth takes the floor back.
     if (w.stage < lastFloor) ++rebirths;

@@ -37,7 +37,7 @@ struct BalancePlay {
 };
 
 // Plays a new game with the strategy on backends that keep nothing (the save goes to memory),
-// drawing on a canvas that keeps nothing.
+// drawing nothing.
 BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, const BalancePlay& play);
 
 }  // namespace delve
