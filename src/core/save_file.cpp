@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/decimal.h"
 #include "core/scramble.h"
@@ -275,7 +276,8 @@ bool SaveFile::write(const Wp1& state) {
   // Keep the file being replaced only if it loads, so that a damaged file never pushes out a good
   // backup; and never put it over a backup that cannot be read.
   std::string backupProblem;
-  if (previous.isFound() && parse(previous.bytes)) {
+  // What this run wrote last loads: only a file changed behind our back needs reading through.
+  if (previous.isFound() && (previous.bytes == lastWritten_ || parse(previous.bytes))) {
     const ReadResult backup = storage_.read(kBackupName);
     if (backup.isUnreadable())
       backupProblem = "could not keep a backup in " + storage_.where(kBackupName) +
@@ -285,7 +287,9 @@ bool SaveFile::write(const Wp1& state) {
   }
 
   const std::string plain = text(state);
-  const WriteResult written = storage_.replace(kFileName, scramble(Bytes(plain.begin(), plain.end())));
+  Bytes bytes = scramble(Bytes(plain.begin(), plain.end()));
+  const WriteResult written = storage_.replace(kFileName, bytes);
+  lastWritten_ = written ? std::move(bytes) : Bytes{};
   if (!written)
     reportFailure("could not write " + storage_.where(kFileName) + ": " + written.reason);
   else if (!backupProblem.empty())

@@ -83,6 +83,7 @@ class SaveFile {
   std::ostream& report_;
   bool failing_ = false;
   bool stopped_ = false;
+  Bytes lastWritten_;  // the scrambled bytes of this run's last good write
 };
 
 }  // namespace delve
