@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,18 +19,10 @@
 namespace delve {
 namespace {
 
-template <class T>
-std::optional<T> parseNumber(const std::string& text) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 std::int64_t wholeMinutes(const std::string& arg, const std::string& text, double minutesPerUnit) {
   auto n = parseNumber<double>(text);
   if (!n || !std::isfinite(*n) || std::round(*n * minutesPerUnit) < 1 || *n * minutesPerUnit > 1e7)
-    throw UsageError(arg + " needs a number that comes to at least one game minute, got '" + text + "'");
+    throw UsageError(arg + " needs a number that comes to at least one game minute, got " + quoteToken(text));
   return static_cast<std::int64_t>(std::round(*n * minutesPerUnit));
 }
 
@@ -96,23 +87,26 @@ BalanceOptions parseBalanceCommandLine(const std::vector<std::string>& args) {
       if (o.outFolder.empty()) throw UsageError("--out needs a folder");
     } else if (a == "--seed") {
       auto n = parseNumber<std::uint64_t>(value());
-      if (!n) throw UsageError("--seed needs a whole number of at least 0, got '" + args[i] + "'");
+      if (!n) throw UsageError("--seed needs a whole number of at least 0, got " + quoteToken(args[i]));
       o.seed = *n;
     } else if (a == "--strategy") {
       const Strategy* s = findStrategy(value());
-      if (!s) throw UsageError("--strategy: unknown strategy '" + args[i] + "' (" + strategyNames() + ")");
+      if (!s)
+        throw UsageError("--strategy: unknown strategy " + quoteToken(args[i]) + " (" + strategyNames() +
+                         ")");
       if (std::find(o.strategies.begin(), o.strategies.end(), s) == o.strategies.end())
         o.strategies.push_back(s);
     } else if (a == "--jobs") {
       auto n = parseNumber<int>(value());
-      if (!n || *n < 1) throw UsageError("--jobs needs a whole number of at least 1, got '" + args[i] + "'");
+      if (!n || *n < 1)
+        throw UsageError("--jobs needs a whole number of at least 1, got " + quoteToken(args[i]));
       o.jobs = *n;
     } else if (a == "--notes") {
       o.notesFile = value();
     } else if (a == "--assets") {
       o.assetDir = value();
     } else {
-      throw UsageError("unknown argument '" + a + "' (see --help)");
+      throw UsageError("unknown argument " + quoteToken(a) + " (see --help)");
     }
   }
   if (o.strategies.empty())

@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -10,14 +9,6 @@
 
 namespace delve {
 namespace {
-
-template <class T>
-std::optional<T> parseNumber(const std::string& text) {
-  T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // The length of the UTF-8 sequence that starts the text, or 0 when it starts with none.
 std::size_t utf8Length(std::string_view text) {

@@ -1,6 +1,7 @@
 // The command line and the input script: our black-box test surface.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -45,5 +46,14 @@ std::string usageText();
 // an ellipsis after them, control bytes and broken UTF-8 escaped, so that one line stays one
 // short line whatever was typed or fed in.
 std::string quoteToken(std::string_view token);
+
+// The whole text as a number of type T, or nothing when any of it is not part of the number.
+template <class T>
+std::optional<T> parseNumber(const std::string& text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
 
 }  // namespace delve
