@@ -14,12 +14,8 @@ void BM_InterstitialLook(benchmark::State& state) {
   const Catalogue catalogue = Catalogue::load(DELVE_CATALOGUE_PATH);
   MemoryStorage storage;
   SeededRandom random(1);
-  NoAudio audio;
-  NoAds ads;
-  NoGameServices services;
-  LastAddressBrowser browser;
-  LocalSystem system;
-  Game game(Platform{audio, storage, random, ads, services, browser, system, catalogue});
+  QuietBackends backends;
+  Game game(backends.platform(storage, random, catalogue));
   class NoCanvas : public Canvas {
    public:
     void begin() override {}

@@ -21,12 +21,8 @@ void BM_LateGameFrame(benchmark::State& state) {
   MemoryStorage storage;
   SaveFile(storage).write(lateSave());
   SeededRandom random(1);
-  NoAudio audio;
-  NoAds ads;
-  NoGameServices services;
-  LastAddressBrowser browser;
-  LocalSystem system;
-  Game game(Platform{audio, storage, random, ads, services, browser, system, catalogue});
+  QuietBackends backends;
+  Game game(backends.platform(storage, random, catalogue));
   Autoplayer player(strategy);
   // Past start-up and the first errands, into the strategy's routine.
   for (int i = 0; i < 3000; ++i) {

@@ -35,12 +35,8 @@ double BalanceSample::buildingsOwned() const {
 BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, const BalancePlay& play) {
   MemoryStorage storage;
   SeededRandom random(play.seed);
-  NoAudio audio;
-  NoAds ads;
-  NoGameServices services;
-  LastAddressBrowser browser;
-  LocalSystem system;
-  Game game(Platform{audio, storage, random, ads, services, browser, system, catalogue});
+  QuietBackends backends;
+  Game game(backends.platform(storage, random, catalogue));
   Autoplayer player(strategy);
 
   BalanceRun run;
@@ -59,7 +55,7 @@ BalanceRun playStrategy(const Strategy& strategy, const Catalogue& catalogue, co
     lastFloor = w.stage;
     if (frame % kFramesPerMinute == 0) run.samples.push_back(sampleOf(w, frame / kFramesPerMinute, rebirths));
     run.frames = frame + 1;
-    if (system.quitRequested()) {
+    if (backends.system.quitRequested()) {
       run.quit = true;
       break;
     }

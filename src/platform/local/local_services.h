@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/platform.h"
 #include "platform/services.h"
 
 namespace delve {
@@ -57,6 +58,20 @@ class LocalSystem : public System {
 
  private:
   bool quit_ = false;
+};
+
+// The backends of a game that nobody hears or watches, around the storage and random source that
+// it is given: the balance runs and the benchmarks.
+struct QuietBackends {
+  NoAudio audio;
+  NoAds ads;
+  NoGameServices services;
+  LastAddressBrowser browser;
+  LocalSystem system;
+
+  Platform platform(Storage& storage, Random& random, const Catalogue& catalogue) {
+    return Platform{audio, storage, random, ads, services, browser, system, catalogue};
+  }
 };
 
 }  // namespace delve
