@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -185,17 +186,40 @@ std::span<const SaveKey> SaveFile::keys() {
   return kSaveKeys;
 }
 
-std::string SaveFile::text(const Wp1& state) {
+namespace {
+
+// The INI text, a line for each key; valueText(i, value) gives the i-th key's value as text.
+template <class ValueText>
+std::string iniText(const Wp1& state, ValueText&& valueText) {
   std::string text = "[w]\n";
   text.reserve(kSaveKeyCount * 32);
-  for (const SaveKey& key : kSaveKeys) {
-    // The shortest form that reads back as the very same double.
-    text += key.key;
+  for (std::size_t i = 0; i < kSaveKeys.size(); ++i) {
+    text += kSaveKeys[i].key;
     text += '=';
-    text += decimal::shortest(key.field.read(state));
+    text += valueText(i, kSaveKeys[i].field.read(state));
     text += '\n';
   }
   return text;
+}
+
+}  // namespace
+
+std::string SaveFile::text(const Wp1& state) {
+  // The shortest form that reads back as the very same double.
+  return iniText(state, [](std::size_t, double value) { return decimal::shortest(value); });
+}
+
+std::string SaveFile::currentText(const Wp1& state) {
+  return iniText(state, [this](std::size_t i, double value) -> const std::string& {
+    ShownValue& shown = shown_[i];
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (shown.text.empty() || shown.bits != bits) {
+      shown.bits = bits;
+      shown.text = decimal::shortest(value);
+    }
+    return shown.text;
+  });
 }
 
 std::optional<SaveFile::Values> SaveFile::parse(const Bytes& scrambled) {
@@ -286,7 +310,7 @@ bool SaveFile::write(const Wp1& state) {
       backupProblem = "could not write " + storage_.where(kBackupName) + ": " + kept.reason;
   }
 
-  const std::string plain = text(state);
+  const std::string plain = currentText(state);
   Bytes bytes = scramble(Bytes(plain.begin(), plain.end()));
   const WriteResult written = storage_.replace(kFileName, bytes);
   lastWritten_ = written ? std::move(bytes) : Bytes{};

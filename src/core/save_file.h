@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -78,12 +79,21 @@ class SaveFile {
   static std::optional<Values> parse(const Bytes& scrambled);
   // Tells a failure once per run of failures: the save is retried on every later write anyway.
   void reportFailure(const std::string& what);
+  // The same text as text(state), with the numbers that did not change since the last call taken
+  // from then: most fields stand still between two saves, and turning doubles into text is most
+  // of a save's work.
+  std::string currentText(const Wp1& state);
 
   Storage& storage_;
   std::ostream& report_;
   bool failing_ = false;
   bool stopped_ = false;
   Bytes lastWritten_;  // the scrambled bytes of this run's last good write
+  struct ShownValue {
+    std::uint64_t bits = 0;  // of the double, so that -0 and 0 differ and a NaN equals itself
+    std::string text;        // empty until first shown
+  };
+  std::array<ShownValue, kSaveKeyCount> shown_;
 };
 
 }  // namespace delve
