@@ -161,13 +161,9 @@ int runHeadless(const Run& run) {
   const Options& o = run.options;
   FolderStorage storage(saveFolder(o, run.installed));
   SeededRandom random(o.seed);
-  NoAudio audio;
-  NoAds ads;
-  NoGameServices services;
-  LastAddressBrowser browser;
-  LocalSystem system;
-  Session session(o, run.assetDir, run.script,
-                  Platform{audio, storage, random, ads, services, browser, system, run.catalogue}, system);
+  QuietBackends backends;
+  Session session(o, run.assetDir, run.script, backends.platform(storage, random, run.catalogue),
+                  backends.system);
   // Nobody looks at a headless run's frames but at the last, and only for a dump or a screenshot.
   RecordingCanvas canvas;
   while (!session.finished()) session.advance();

@@ -161,13 +161,9 @@ class Monkey {
 // One launch of the game, on the backends of a real headless run.
 struct Launch {
   Launch(const Catalogue& catalogue, Storage& storage, std::uint64_t seed)
-      : random(seed), game(Platform{audio, storage, random, ads, services, browser, system, catalogue}) {}
-  NoAudio audio;
+      : random(seed), game(backends.platform(storage, random, catalogue)) {}
   SeededRandom random;
-  NoAds ads;
-  NoGameServices services;
-  LastAddressBrowser browser;
-  LocalSystem system;
+  QuietBackends backends;
   Game game;
 };
 
@@ -224,7 +220,7 @@ int main(int argc, char** argv) {
     ++figures.launches;
     Autoplayer player;
     RecordingCanvas canvas;
-    while (figures.frames < frames && !launch.system.quitRequested()) {
+    while (figures.frames < frames && !launch.backends.system.quitRequested()) {
       Game& game = launch.game;
       if (monkey.busy() || (!player.busy() && monkey.start(game)))
         monkey.beforeFrame(game);

@@ -61,7 +61,7 @@ class LocalSystem : public System {
 };
 
 // The backends of a game that nobody hears or watches, around the storage and random source that
-// it is given: the balance runs and the benchmarks.
+// it is given: headless runs, the balance runs, the soak and the benchmarks.
 struct QuietBackends {
   NoAudio audio;
   NoAds ads;
