@@ -92,20 +92,9 @@ void Autoplayer::beforeFrame(Game& game) {
   }
   // Every step that is due now goes in, in order.
   while (!gesture_.empty() && waited_ >= gesture_.front().wait) {
-    const FingerStep step = gesture_.front();
+    game.apply(gesture_.front());
     gesture_.pop_front();
     waited_ = 0;
-    switch (step.type) {
-      case FingerStep::Press:
-        game.press(step.x, step.y);
-        break;
-      case FingerStep::Move:
-        game.drag(step.x, step.y);
-        break;
-      case FingerStep::Release:
-        game.release(step.x, step.y);
-        break;
-    }
   }
   ++waited_;
 }
@@ -120,15 +109,15 @@ double& Autoplayer::memory(std::string_view name) {
 }
 
 void Autoplayer::tap(double x, double y) {
-  gesture_.push_back({FingerStep::Press, x, y, 0});
-  gesture_.push_back({FingerStep::Release, x, y, 1});
+  gesture_.push_back({{Input::Press, x, y}, 0});
+  gesture_.push_back({{Input::Release, x, y}, 1});
 }
 
 void Autoplayer::drag(double x0, double y0, double x1, double y1, int steps) {
-  gesture_.push_back({FingerStep::Press, x0, y0, 0});
+  gesture_.push_back({{Input::Press, x0, y0}, 0});
   for (int i = 1; i <= steps; ++i)
-    gesture_.push_back({FingerStep::Move, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps, 1});
-  gesture_.push_back({FingerStep::Release, x1, y1, 2});
+    gesture_.push_back({{Input::Move, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps}, 1});
+  gesture_.push_back({{Input::Release, x1, y1}, 2});
 }
 
 std::optional<Rect> Autoplayer::controlArea(Game& game, std::string_view kind) {

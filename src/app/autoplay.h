@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/autoplay_strategy.h"
+#include "app/input.h"
 #include "platform/canvas.h"
 #include "platform/object.h"
 
@@ -21,9 +22,7 @@ namespace delve {
 class Game;
 
 // One step of a finger: where it goes and what it does there, in the frame it is due.
-struct FingerStep {
-  enum Type { Press, Move, Release } type;
-  double x = 0, y = 0;
+struct FingerStep : Input {
   int wait = 0;  // frames after the previous step
 };
 

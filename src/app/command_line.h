@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/input.h"
+
 namespace delve {
 
 // Bad arguments or a bad script: the message names the argument or the script's line.
@@ -17,10 +19,8 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct ScriptEvent {
-  enum Type { Press, Move, Release, BackDown, BackUp, AUp } type;
+struct ScriptEvent : Input {
   std::int64_t frame = 0;
-  double x = 0, y = 0;
 };
 
 struct Options {

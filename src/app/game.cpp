@@ -46,6 +46,29 @@ void Game::frame(Canvas& canvas) {
   draw(canvas);
 }
 
+void Game::apply(const Input& input) {
+  switch (input.type) {
+    case Input::Press:
+      press(input.x, input.y);
+      break;
+    case Input::Move:
+      drag(input.x, input.y);
+      break;
+    case Input::Release:
+      release(input.x, input.y);
+      break;
+    case Input::BackDown:
+      holdBack(true);
+      break;
+    case Input::BackUp:
+      holdBack(false);
+      break;
+    case Input::AUp:
+      releaseKey(Key::A);
+      break;
+  }
+}
+
 bool Game::saveNow() {
   return context_.state && context_.saveFile.write(context_.wp1);
 }

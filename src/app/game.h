@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/input.h"
 #include "core/game_context.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -35,6 +36,7 @@ class Game {
   void release(double x, double y) { world_.release(x, y); }
   void holdBack(bool held) { world_.holdKey(Key::Back, held); }
   void releaseKey(Key key) { world_.releaseKey(key); }
+  void apply(const Input& input);
 
   // Writes the save file at once: closing the window, going to the background, quitting. False when
   // the write failed, or before start-up has loaded anything.

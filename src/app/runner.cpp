@@ -59,29 +59,7 @@ class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
   void beforeFrame(Game& game, std::int64_t frame) {
-    while (next_ < events_.size() && events_[next_].frame <= frame) {
-      const ScriptEvent& e = events_[next_++];
-      switch (e.type) {
-        case ScriptEvent::Press:
-          game.press(e.x, e.y);
-          break;
-        case ScriptEvent::Move:
-          game.drag(e.x, e.y);
-          break;
-        case ScriptEvent::Release:
-          game.release(e.x, e.y);
-          break;
-        case ScriptEvent::BackDown:
-          game.holdBack(true);
-          break;
-        case ScriptEvent::BackUp:
-          game.holdBack(false);
-          break;
-        case ScriptEvent::AUp:
-          game.releaseKey(Key::A);
-          break;
-      }
-    }
+    while (next_ < events_.size() && events_[next_].frame <= frame) game.apply(events_[next_++]);
   }
 
  private:

@@ -58,12 +58,12 @@ class Monkey {
     if (chance(2500)) {
       // The back key, held for a frame or three: it asks to quit.
       const int held = between(1, 3);
-      steps_.push_back({Step::BackDown, 0, 0, 0});
-      steps_.push_back({Step::BackUp, 0, 0, held});
+      steps_.push_back({{Input::BackDown, 0, 0}, 0});
+      steps_.push_back({{Input::BackUp, 0, 0}, held});
       return true;
     }
     if (chance(400)) {
-      steps_.push_back({Step::AUp, 0, 0, 0});
+      steps_.push_back({{Input::AUp, 0, 0}, 0});
       return true;
     }
     if (chance(12)) {
@@ -71,13 +71,13 @@ class Monkey {
       if (chance(3)) {
         const double toX = anyX(), toY = anyY();
         const int moves = between(2, 12);
-        steps_.push_back({Step::Press, x, y, 0});
+        steps_.push_back({{Input::Press, x, y}, 0});
         for (int i = 1; i <= moves; ++i)
-          steps_.push_back({Step::Move, x + (toX - x) * i / moves, y + (toY - y) * i / moves, 1});
-        steps_.push_back({Step::Release, toX, toY, between(0, 3)});
+          steps_.push_back({{Input::Move, x + (toX - x) * i / moves, y + (toY - y) * i / moves}, 1});
+        steps_.push_back({{Input::Release, toX, toY}, between(0, 3)});
       } else {
-        steps_.push_back({Step::Press, x, y, 0});
-        steps_.push_back({Step::Release, x, y, between(0, 4)});
+        steps_.push_back({{Input::Press, x, y}, 0});
+        steps_.push_back({{Input::Release, x, y}, between(0, 4)});
       }
       ++touches;
       return true;
@@ -88,29 +88,9 @@ class Monkey {
   // Plays the steps that are due this frame.
   void beforeFrame(Game& game) {
     while (!steps_.empty() && waited_ >= steps_.front().wait) {
-      const Step step = steps_.front();
+      game.apply(steps_.front());
       steps_.pop_front();
       waited_ = 0;
-      switch (step.type) {
-        case Step::Press:
-          game.press(step.x, step.y);
-          break;
-        case Step::Move:
-          game.drag(step.x, step.y);
-          break;
-        case Step::Release:
-          game.release(step.x, step.y);
-          break;
-        case Step::BackDown:
-          game.holdBack(true);
-          break;
-        case Step::BackUp:
-          game.holdBack(false);
-          break;
-        case Step::AUp:
-          game.releaseKey(Key::A);
-          break;
-      }
     }
     ++waited_;
   }
@@ -118,10 +98,8 @@ class Monkey {
   long touches = 0, oks = 0, confirms = 0, cancels = 0;
 
  private:
-  struct Step {
-    enum Type { Press, Move, Release, BackDown, BackUp, AUp } type;
-    double x, y;
-    int wait;
+  struct Step : Input {
+    int wait;  // frames after the previous step
   };
 
   // The popup's buttons that stand on the screen now: OK, or confirm and cancel.
@@ -143,8 +121,8 @@ class Monkey {
     }
     if (!area) return false;
     const double x = area->x + area->w / 2, y = area->y + area->h / 2;
-    steps_.push_back({Step::Press, x, y, 0});
-    steps_.push_back({Step::Release, x, y, 1});
+    steps_.push_back({{Input::Press, x, y}, 0});
+    steps_.push_back({{Input::Release, x, y}, 1});
     return true;
   }
 
