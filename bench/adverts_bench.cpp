@@ -1,9 +1,9 @@
 // The advert schedule's cost while no advert is ever ready (the desktop): one look every 30 frames.
 #include <benchmark/benchmark.h>
 
-#include "app/game.h"
-#include "platform/headless/memory_storage.h"
+#include "game/game.h"
 #include "platform/local/local_services.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
 #include "services/adverts.h"
 

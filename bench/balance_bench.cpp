@@ -2,12 +2,12 @@
 // report's runs.
 #include <benchmark/benchmark.h>
 
-#include "app/autoplay.h"
-#include "app/game.h"
 #include "core/save_file.h"
-#include "platform/headless/memory_storage.h"
+#include "game/game.h"
 #include "platform/local/local_services.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
+#include "robot/autoplayer.h"
 #include "support/late_save.h"
 
 namespace delve {

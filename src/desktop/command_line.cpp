@@ -1,11 +1,11 @@
-#include "app/command_line.h"
+#include "desktop/command_line.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
 
-#include "app/autoplay_strategy.h"
+#include "robot/strategy.h"
 
 namespace delve {
 namespace {

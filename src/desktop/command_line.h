@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/input.h"
+#include "game/input.h"
 
 namespace delve {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/runner.h"
+#include "desktop/command_line.h"
+#include "desktop/runner.h"
 
 int main(int argc, char** argv) {
   try {

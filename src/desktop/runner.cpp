@@ -1,20 +1,20 @@
-#include "app/runner.h"
+#include "desktop/runner.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "app/autoplay.h"
-#include "app/dump.h"
-#include "app/game.h"
 #include "core/number_text.h"
-#include "platform/headless/recording_canvas.h"
+#include "game/dump.h"
+#include "game/game.h"
 #include "platform/local/folder_storage.h"
 #include "platform/local/local_services.h"
 #include "platform/local/seeded_random.h"
+#include "platform/recording_canvas.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
+#include "robot/autoplayer.h"
 
 namespace delve {
 namespace {

@@ -1,7 +1,7 @@
 // Runs the game from the command line's options: in a window or headless.
 #pragma once
 
-#include "app/command_line.h"
+#include "desktop/command_line.h"
 
 namespace delve {
 

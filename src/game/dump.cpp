@@ -1,4 +1,4 @@
-#include "app/dump.h"
+#include "game/dump.h"
 
 #include "core/wp1_fields.h"
 

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game.h"
-#include "platform/headless/recording_canvas.h"
+#include "game/game.h"
+#include "platform/recording_canvas.h"
 
 namespace delve {
 

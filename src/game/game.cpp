@@ -1,10 +1,10 @@
-#include "app/game.h"
+#include "game/game.h"
 
-#include "app/wiring.h"
 #include "battle/battle_area.h"
 #include "battle/fade_sprite.h"
 #include "battle/monster_placeholder.h"
 #include "core/wp1_object.h"
+#include "game/wiring.h"
 #include "ui/func_object.h"
 #include "ui/main_screen.h"
 

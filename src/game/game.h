@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "app/input.h"
 #include "core/game_context.h"
+#include "game/input.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/world.h"

@@ -1,4 +1,4 @@
-#include "app/wiring.h"
+#include "game/wiring.h"
 
 #include "battle/attack_cycle.h"
 #include "battle/battle_drawing.h"

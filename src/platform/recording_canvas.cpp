@@ -1,4 +1,4 @@
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 
 namespace delve {
 

@@ -1,12 +1,13 @@
+#include "robot/accessories.h"
+
 #include <array>
 #include <optional>
 
-#include "app/autoplay.h"
-#include "app/autoplay_crystals.h"
-#include "app/autoplay_shop.h"
-#include "app/game.h"
 #include "core/kinds.h"
 #include "economy/accessories.h"
+#include "game/game.h"
+#include "robot/autoplayer.h"
+#include "robot/shop.h"
 
 namespace delve {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/autoplay.h"
+#include "robot/autoplayer.h"
 
 #include <algorithm>
 #include <span>
@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay_crystals.h"
-#include "app/autoplay_menu.h"
-#include "app/autoplay_shop.h"
-#include "app/autoplay_spending.h"
-#include "app/game.h"
 #include "core/kinds.h"
+#include "game/game.h"
+#include "robot/accessories.h"
+#include "robot/menu.h"
+#include "robot/mines.h"
+#include "robot/shop.h"
+#include "robot/spending.h"
 
 namespace delve {
 namespace {

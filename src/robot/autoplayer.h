@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/autoplay_strategy.h"
-#include "app/input.h"
+#include "game/input.h"
 #include "platform/canvas.h"
 #include "platform/object.h"
+#include "robot/strategy.h"
 
 namespace delve {
 

@@ -1,8 +1,8 @@
-#include "app/autoplay_menu.h"
+#include "robot/menu.h"
 
-#include "app/game.h"
 #include "core/formulas.h"
 #include "core/kinds.h"
+#include "game/game.h"
 
 namespace delve {
 namespace {

@@ -3,7 +3,7 @@
 // rebirth pays, and presses the save button.
 #pragma once
 
-#include "app/autoplay.h"
+#include "robot/autoplayer.h"
 
 namespace delve {
 

@@ -1,8 +1,9 @@
-#include "app/autoplay.h"
-#include "app/autoplay_crystals.h"
-#include "app/game.h"
+#include "robot/mines.h"
+
 #include "core/kinds.h"
 #include "economy/mines.h"
+#include "game/game.h"
+#include "robot/autoplayer.h"
 
 namespace delve {
 namespace {

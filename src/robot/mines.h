@@ -1,5 +1,4 @@
-// The player robot's errands around crystals: earning them in the mines, spending them on the
-// accessories.
+// The player robot's errands in the mines, where it earns crystals.
 #pragma once
 
 namespace delve {
@@ -14,11 +13,5 @@ bool useTheMines(Autoplayer& player, Game& game);
 bool buyTheSecondKey(Autoplayer& player, Game& game);
 // Back to the market from panel 3 when nothing is left to do there.
 bool leaveTheMines(Autoplayer& player, Game& game);
-
-// Rerolls the weakest accessory while crystals allow (now and then changing its mind at the
-// question), and wears the accessories whose potentials help.
-bool tendTheAccessories(Autoplayer& player, Game& game);
-// Back to the market from panel 2 when the accessories want nothing.
-bool leaveTheAccessories(Autoplayer& player, Game& game);
 
 }  // namespace delve

@@ -1,14 +1,14 @@
-#include "app/autoplay_shop.h"
+#include "robot/shop.h"
 
 #include <algorithm>
 
-#include "app/autoplay.h"
-#include "app/game.h"
 #include "core/kinds.h"
 #include "core/popups.h"
 #include "core/potions.h"
 #include "economy/pets.h"
 #include "economy/shop.h"
+#include "game/game.h"
+#include "robot/autoplayer.h"
 #include "ui/panels.h"
 
 namespace delve {

@@ -1,14 +1,14 @@
-#include "app/autoplay_spending.h"
+#include "robot/spending.h"
 
 #include <algorithm>
 
-#include "app/autoplay.h"
-#include "app/game.h"
-#include "core/buildings.h"
+#include "core/building_table.h"
 #include "core/kinds.h"
 #include "core/looks.h"
 #include "economy/buildings.h"
 #include "economy/gear.h"
+#include "game/game.h"
+#include "robot/autoplayer.h"
 #include "ui/panels.h"
 
 namespace delve {

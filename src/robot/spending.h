@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/autoplay_strategy.h"
 #include "core/wp1.h"
+#include "robot/strategy.h"
 
 namespace delve {
 

@@ -1,4 +1,4 @@
-#include "app/autoplay_strategy.h"
+#include "robot/strategy.h"
 
 namespace delve {
 

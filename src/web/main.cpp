@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/game.h"
 #include "core/decimal.h"
 #include "core/wp1_fields.h"
+#include "game/game.h"
 #include "platform/local/local_services.h"
 #include "platform/local/seeded_random.h"
 #include "platform/web/web_shell.h"

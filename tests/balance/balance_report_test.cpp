@@ -10,9 +10,9 @@
 #include <optional>
 #include <sstream>
 
-#include "app/autoplay_strategy.h"
-#include "app/balance.h"
-#include "app/command_line.h"
+#include "balance/balance.h"
+#include "desktop/command_line.h"
+#include "robot/strategy.h"
 #include "support/temp_folder.h"
 
 namespace delve::testing {

@@ -5,10 +5,9 @@
 #include <set>
 #include <string>
 
-#include "app/game.h"
 #include "battle/hero.h"
 #include "battle/loot.h"
-#include "core/buildings.h"
+#include "core/building_table.h"
 #include "core/kinds.h"
 #include "core/looks.h"
 #include "core/potions.h"
@@ -19,6 +18,7 @@
 #include "economy/ore_market.h"
 #include "economy/pets.h"
 #include "economy/shop.h"
+#include "game/game.h"
 #include "support/test_game.h"
 #include "ui/main_screen.h"
 #include "ui/panels.h"

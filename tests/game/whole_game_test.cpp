@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "app/autoplay.h"
 #include "core/kinds.h"
 #include "core/save_file.h"
+#include "robot/autoplayer.h"
 #include "support/test_game.h"
 
 namespace delve {

@@ -19,14 +19,14 @@
 #include <random>
 #include <string>
 
-#include "app/autoplay.h"
-#include "app/game.h"
 #include "core/kinds.h"
 #include "core/wp1_fields.h"
-#include "platform/headless/recording_canvas.h"
+#include "game/game.h"
 #include "platform/local/folder_storage.h"
 #include "platform/local/local_services.h"
 #include "platform/local/seeded_random.h"
+#include "platform/recording_canvas.h"
+#include "robot/autoplayer.h"
 #include "support/temp_folder.h"
 
 namespace delve {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/autoplay.h"
 #include "core/save_file.h"
 #include "economy/accessories.h"
+#include "robot/autoplayer.h"
 #include "ui/ui_game.h"
 
 namespace delve::testing {

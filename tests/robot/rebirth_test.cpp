@@ -2,8 +2,8 @@
 // deepest floor stands still then, but the run is still finding new floors.
 #include <gtest/gtest.h>
 
-#include "app/autoplay.h"
 #include "core/save_file.h"
+#include "robot/autoplayer.h"
 #include "support/test_game.h"
 
 namespace delve::testing {

@@ -1,7 +1,7 @@
 // The autoplayer sells through the market's real sell-all button, and only when it can be pressed.
 #include <gtest/gtest.h>
 
-#include "app/autoplay.h"
+#include "robot/autoplayer.h"
 #include "ui/popup.h"
 #include "ui/ui_game.h"
 

@@ -1,11 +1,11 @@
 // The autoplayer in the shop: it reaches the rows through the tab bar and drags of the list, and
 // taps their real buttons.
-#include "app/autoplay_shop.h"
+#include "robot/shop.h"
 
 #include <gtest/gtest.h>
 
-#include "app/autoplay.h"
 #include "economy/pets.h"
+#include "robot/autoplayer.h"
 #include "ui/ui_game.h"
 
 namespace delve::testing {

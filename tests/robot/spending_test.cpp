@@ -1,12 +1,12 @@
 // The autoplayer spends its miles through the real buttons of tabs 2 and 4 and comes back to the
 // market; what it bought is read off the miles it paid.
-#include "app/autoplay_spending.h"
+#include "robot/spending.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/autoplay.h"
+#include "robot/autoplayer.h"
 #include "ui/ui_game.h"
 
 namespace delve::testing {

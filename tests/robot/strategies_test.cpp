@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/autoplay.h"
 #include "core/kinds.h"
 #include "core/save_file.h"
+#include "robot/autoplayer.h"
 #include "support/late_save.h"
 #include "support/test_game.h"
 

@@ -1,4 +1,4 @@
-#include "app/balance.h"
+#include "balance/balance.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,9 +11,9 @@
 #include <sstream>
 #include <thread>
 
-#include "app/balance_report.h"
-#include "app/balance_run.h"
-#include "app/command_line.h"
+#include "balance/balance_report.h"
+#include "balance/balance_run.h"
+#include "desktop/command_line.h"
 #include "platform/sdl/sdl_system.h"
 
 namespace delve {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay_strategy.h"
+#include "robot/strategy.h"
 
 namespace delve {
 

@@ -1,4 +1,4 @@
-#include "app/balance_report.h"
+#include "balance/balance_report.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/balance_run.h"
+#include "balance/balance_run.h"
 
 namespace delve {
 

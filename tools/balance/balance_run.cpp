@@ -1,14 +1,14 @@
-#include "app/balance_run.h"
+#include "balance/balance_run.h"
 
 #include <chrono>
 #include <numeric>
 
-#include "app/autoplay.h"
-#include "app/game.h"
 #include "core/clock.h"
-#include "platform/headless/memory_storage.h"
+#include "game/game.h"
 #include "platform/local/local_services.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
+#include "robot/autoplayer.h"
 
 namespace delve {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/autoplay_strategy.h"
-#include "core/buildings.h"
+#include "core/building_table.h"
 #include "platform/catalogue.h"
+#include "robot/strategy.h"
 
 namespace delve {
 

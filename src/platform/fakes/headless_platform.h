@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "platform/headless/fake_services.h"
-#include "platform/headless/silent_audio.h"
+#include "platform/fakes/fake_services.h"
+#include "platform/fakes/silent_audio.h"
 #include "platform/local/local_services.h"
 #include "platform/platform.h"
 
