@@ -1,16 +1,15 @@
 #include "desktop/runner.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "core/number_text.h"
-#include "game/dump.h"
-#include "game/game.h"
+#include "desktop/asset_folder.h"
+#include "game/game_client.h"
+#include "platform/headless_shell.h"
+#include "platform/local/backends.h"
 #include "platform/local/folder_storage.h"
-#include "platform/local/local_services.h"
 #include "platform/local/seeded_random.h"
-#include "platform/recording_canvas.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_window.h"
@@ -23,21 +22,6 @@ class RuntimeError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// The assets next to the program (the build tree), or where an install puts them beside bin/.
-struct AssetPlace {
-  std::string folder;
-  bool installed = false;
-};
-
-AssetPlace findAssetDir() {
-  const std::string base = programFolder();
-  if (std::filesystem::exists(base + "assets/catalogue.txt")) return {base + "assets", false};
-  if (std::filesystem::exists(base + "../share/delve/assets/catalogue.txt"))
-    return {base + "../share/delve/assets", true};
-  throw RuntimeError("cannot find the game's assets next to the program (" + base + "assets) nor in " + base +
-                     "../share/delve/assets");
-}
 
 // An installed game keeps its save where desktop programs keep their data; a run from the build
 // tree keeps the folder that it always had.
@@ -55,10 +39,11 @@ std::string readScript(const std::string& file) {
 }
 
 // Feeds the script's events of each frame, before the frame runs.
-class ScriptPlayer {
+class ScriptPlayer : public Companion {
  public:
   explicit ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
-  void beforeFrame(Game& game, std::int64_t frame) {
+  void beforeFrame(Game& game) override {
+    const std::int64_t frame = game.lastFrame() + 1;
     while (next_ < events_.size() && events_[next_].frame <= frame) game.apply(events_[next_++]);
   }
 
@@ -67,109 +52,78 @@ class ScriptPlayer {
   std::size_t next_ = 0;
 };
 
-// One run of the game as a shell drives it: the script and the autoplayer before each frame, the
-// frame limit and the quit, and the dump and the screenshot at the end.
-class Session : public ShellClient {
- public:
-  Session(const Options& o, std::string assets, const std::vector<ScriptEvent>& script, Platform platform,
-          const System& system)
-      : options_(o),
-        assetDir_(std::move(assets)),
-        system_(system),
-        game_(platform),
-        script_(script),
-        autoplayer_(*findStrategy(o.strategy)) {}
-
-  void press(double x, double y) override { game_.press(x, y); }
-  void move(double x, double y) override { game_.drag(x, y); }
-  void release(double x, double y) override { game_.release(x, y); }
-  void holdKey(Key key, bool held) override {
-    if (key == Key::Back) game_.holdBack(held);
-  }
-  void releaseKey(Key key) override { game_.releaseKey(key); }
-
-  void frame(Canvas& canvas) override {
-    advance();
-    game_.draw(canvas);
-  }
-  // Runs the next frame without drawing it.
-  void advance() {
-    script_.beforeFrame(game_, game_.lastFrame() + 1);
-    if (options_.autoplay) autoplayer_.beforeFrame(game_);
-    game_.frame();
-  }
-  void leaving() override { game_.saveNow(); }
-  bool finished() const override {
-    return system_.quitRequested() || (options_.frames && game_.lastFrame() + 1 >= *options_.frames);
-  }
-
-  void finish(const RecordingCanvas& lastFrame, const Catalogue& catalogue) {
-    if (options_.dumpFile) {
-      std::ofstream out(*options_.dumpFile);
-      out << dumpState(game_, lastFrame).dump(2) << "\n";
-      if (!out) throw RuntimeError("cannot write " + *options_.dumpFile);
-    }
-    if (options_.screenshotFile) {
-      std::string error = writeScreenshot(lastFrame, catalogue, assetDir_, *options_.screenshotFile);
-      if (!error.empty()) throw RuntimeError(error);
-    }
-  }
-
-  Game& game() { return game_; }
-
- private:
-  const Options& options_;
-  std::string assetDir_;
-  const System& system_;
-  Game game_;
-  ScriptPlayer script_;
-  Autoplayer autoplayer_;
-};
-
 // What a run needs besides its backends: the options, the assets and the script's events.
 struct Run {
   const Options& options;
-  std::string assetDir;
-  bool installed = false;
+  AssetFolder assets;
   const Catalogue& catalogue;
   std::vector<ScriptEvent> script;
 };
 
+// One run of the game as a shell drives it: the script and the player robot go along with each
+// frame, the frame limit ends it, and the dump and the screenshot are taken of its last frame.
+class Session {
+ public:
+  Session(const Run& run, Platform platform)
+      : run_(run), client_(platform), script_(run.script), autoplayer_(*findStrategy(run.options.strategy)) {
+    const Options& o = run.options;
+    client_.add(script_);
+    if (o.autoplay) client_.add(autoplayer_);
+    if (o.frames) client_.stopAfter(*o.frames);
+    if (o.dumpFile) client_.game().sounds().record();
+  }
+
+  GameClient& client() { return client_; }
+
+  void finish(const RecordingCanvas& lastFrame) {
+    const Options& o = run_.options;
+    if (o.dumpFile) {
+      std::ofstream out(*o.dumpFile);
+      out << client_.report(lastFrame) << "\n";
+      if (!out) throw RuntimeError("cannot write " + *o.dumpFile);
+    }
+    if (o.screenshotFile) {
+      std::string error = writeScreenshot(lastFrame, run_.catalogue, run_.assets.path, *o.screenshotFile);
+      if (!error.empty()) throw RuntimeError(error);
+    }
+  }
+
+ private:
+  const Run& run_;
+  GameClient client_;
+  ScriptPlayer script_;
+  Autoplayer autoplayer_;
+};
+
 int runHeadless(const Run& run) {
   const Options& o = run.options;
-  FolderStorage storage(saveFolder(o, run.installed));
+  FolderStorage storage(saveFolder(o, run.assets.installed));
   SeededRandom random(o.seed);
-  QuietBackends backends;
-  Session session(o, run.assetDir, run.script, backends.platform(storage, random, run.catalogue),
-                  backends.system);
-  // Nobody looks at a headless run's frames but at the last, and only for a dump or a screenshot.
-  RecordingCanvas canvas;
-  while (!session.finished()) session.advance();
-  if (o.dumpFile || o.screenshotFile) session.game().draw(canvas);
-  session.finish(canvas, run.catalogue);
-  const Wp1& s = session.game().wp1();
+  Backends backends(run.catalogue, storage, random);
+  Session session(run, backends.platform());
+  HeadlessShell shell;
+  shell.run(session.client());
+  session.finish(shell.lastFrame());
+  Game& game = session.client().game();
+  const Wp1& s = game.wp1();
   std::printf("frame %lld: floor %s, deepest %s, miles %s, crystals %s\n",
-              static_cast<long long>(session.game().lastFrame()), num(s.stage).c_str(),
-              num(s.highstage).c_str(), amountText(s.money).c_str(), num(s.crystal).c_str());
+              static_cast<long long>(game.lastFrame()), num(s.stage).c_str(), num(s.highstage).c_str(),
+              amountText(s.money).c_str(), num(s.crystal).c_str());
   return 0;
 }
 
 int runWindow(const Run& run) {
   const Options& o = run.options;
-  SdlWindow window(run.catalogue, run.assetDir);
-  FolderStorage storage(saveFolder(o, run.installed));
+  SdlWindow window(run.catalogue, run.assets.path);
+  FolderStorage storage(saveFolder(o, run.assets.installed));
   SeededRandom random(o.seed);
-  NoAds ads;
-  NoGameServices services;
-  LocalSystem system;
+  Backends backends(run.catalogue, storage, random);
+  backends.use(window.audio());
   // The robot's taps on the social rewards open no page on the player's screen.
-  LastAddressBrowser robotBrowser;
-  Browser& browser = o.autoplay ? robotBrowser : window.browser();
-  Session session(o, run.assetDir, run.script,
-                  Platform{window.audio(), storage, random, ads, services, browser, system, run.catalogue},
-                  system);
-  window.run(session);
-  session.finish(window.lastFrame(), run.catalogue);
+  if (!o.autoplay) backends.use(window.browser());
+  Session session(run, backends.platform());
+  window.run(session.client());
+  session.finish(window.lastFrame());
   return 0;
 }
 
@@ -177,10 +131,9 @@ int runWindow(const Run& run) {
 
 int runGame(const Options& o) {
   try {
-    const AssetPlace place = o.assetDir ? AssetPlace{*o.assetDir} : findAssetDir();
-    const std::string& assetDir = place.folder;
-    const Catalogue catalogue = Catalogue::load(assetDir + "/catalogue.txt");
-    Run run{o, assetDir, place.installed, catalogue,
+    const AssetFolder assets = findAssetFolder(o.assetDir);
+    const Catalogue catalogue = Catalogue::load(assets.path + "/catalogue.txt");
+    Run run{o, assets, catalogue,
             o.scriptFile ? parseScript(readScript(*o.scriptFile)) : std::vector<ScriptEvent>{}};
     SdlLibraries libraries;
     return o.headless ? runHeadless(run) : runWindow(run);

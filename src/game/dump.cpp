@@ -70,6 +70,13 @@ nlohmann::json dumpState(Game& game, const RecordingCanvas& lastFrame) {
                           {"align", alignName(t.align)},
                           {"opacity", t.opacity}});
 
+  // By name where the catalogue has the sound, else by number.
+  nlohmann::json& sounds = j["sounds"] = nlohmann::json::array();
+  for (const SoundLog::Played& p : game.sounds().played()) {
+    const SoundInfo* info = game.platform().catalogue.soundByNumber(p.sound);
+    sounds.push_back({p.frame, info ? nlohmann::json(info->name) : nlohmann::json(p.sound)});
+  }
+
   nlohmann::json& sprites = j["sprites"] = nlohmann::json::array();
   for (const DrawnSprite& s : lastFrame.sprites())
     sprites.push_back({{"name", s.name}, {"frame", s.frame}, {"x", s.x}, {"y", s.y}, {"opacity", s.opacity}});

@@ -1,4 +1,5 @@
-// The state dump of --dump: wp1, func, the live objects and what the last frame drew, as JSON.
+// How the game stands, as JSON: wp1, func, the live objects, the sounds played (when recorded) and
+// what the last frame drew. What --dump writes and the page's debug hook answers.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -10,7 +10,11 @@
 
 namespace delve {
 
-Game::Game(Platform platform) : world_(platform.catalogue), context_(platform, world_), screen_(context_) {
+Game::Game(Platform platform)
+    : world_(platform.catalogue),
+      sounds_(platform.audio, world_),
+      context_(platform.withAudio(sounds_), world_),
+      screen_(context_) {
   plugInFeatures(screen_);
   world_.onGlobalPress([this](const Touch& touch) { context_.press.yy = touch.y; });
   world_.onGlobalRelease([this](const Touch&) {

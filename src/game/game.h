@@ -6,6 +6,7 @@
 
 #include "core/game_context.h"
 #include "game/input.h"
+#include "game/sound_log.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/world.h"
@@ -43,6 +44,8 @@ class Game {
   bool saveNow();
 
   World& world() { return world_; }
+  // The sounds played, once recording is asked for.
+  SoundLog& sounds() { return sounds_; }
   GameContext& context() { return context_; }
   Screen& screen() { return screen_; }
   Wp1& wp1() { return context_.wp1; }
@@ -53,6 +56,7 @@ class Game {
   void startUp();
 
   World world_;
+  SoundLog sounds_;
   GameContext context_;
   Screen screen_;
   bool started_ = false;

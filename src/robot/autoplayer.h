@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/companion.h"
 #include "game/input.h"
 #include "platform/canvas.h"
 #include "platform/object.h"
@@ -42,7 +43,7 @@ struct Errand {
 // Every errand the player knows, by name.
 std::span<const Errand> allErrands();
 
-class Autoplayer {
+class Autoplayer : public Companion {
  public:
   // A player with every errand, playing by the strategy.
   explicit Autoplayer(const Strategy& strategy = defaultStrategy());
@@ -51,7 +52,7 @@ class Autoplayer {
 
   const Strategy& strategy() const { return strategy_; }
   // Called before each frame; gives the game this frame's touches.
-  void beforeFrame(Game& game);
+  void beforeFrame(Game& game) override;
 
   // How many frames the player has seen: errands keep their own pace with it.
   std::int64_t frames() const { return frames_; }

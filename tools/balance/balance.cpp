@@ -13,8 +13,8 @@
 
 #include "balance/balance_report.h"
 #include "balance/balance_run.h"
+#include "desktop/asset_folder.h"
 #include "desktop/command_line.h"
-#include "platform/sdl/sdl_system.h"
 
 namespace delve {
 namespace {
@@ -24,14 +24,6 @@ std::int64_t wholeMinutes(const std::string& arg, const std::string& text, doubl
   if (!n || !std::isfinite(*n) || std::round(*n * minutesPerUnit) < 1 || *n * minutesPerUnit > 1e7)
     throw UsageError(arg + " needs a number that comes to at least one game minute, got " + quoteToken(text));
   return static_cast<std::int64_t>(std::round(*n * minutesPerUnit));
-}
-
-std::string catalogueFile(const BalanceOptions& o) {
-  if (o.assetDir) return *o.assetDir + "/catalogue.txt";
-  const std::string base = programFolder();
-  for (const std::string& candidate : {base + "assets", base + "../share/delve/assets"})
-    if (std::filesystem::exists(candidate + "/catalogue.txt")) return candidate + "/catalogue.txt";
-  throw std::runtime_error("cannot find the game's catalogue next to the program (" + base + "assets)");
 }
 
 std::string readNotes(const std::string& file) {
@@ -116,7 +108,7 @@ BalanceOptions parseBalanceCommandLine(const std::vector<std::string>& args) {
 
 int runBalance(const BalanceOptions& o) {
   try {
-    const Catalogue catalogue = Catalogue::load(catalogueFile(o));
+    const Catalogue catalogue = Catalogue::load(findAssetFolder(o.assetDir).path + "/catalogue.txt");
     const std::string notes = o.notesFile ? readNotes(*o.notesFile) : "";
     std::filesystem::create_directories(o.outFolder);
     const int strategies = static_cast<int>(o.strategies.size());

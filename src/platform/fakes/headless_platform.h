@@ -5,18 +5,19 @@
 
 #include "platform/fakes/fake_services.h"
 #include "platform/fakes/silent_audio.h"
-#include "platform/local/local_services.h"
-#include "platform/platform.h"
+#include "platform/local/backends.h"
 
 namespace delve {
 
 struct HeadlessPlatform {
   HeadlessPlatform(Catalogue c, std::unique_ptr<Storage> s, std::unique_ptr<Random> r)
-      : catalogue(std::move(c)), storage(std::move(s)), random(std::move(r)) {}
-
-  Platform platform() {
-    return Platform{audio, *storage, *random, ads, services, browser, system, catalogue};
+      : catalogue(std::move(c)), storage(std::move(s)), random(std::move(r)) {
+    backends.use(audio).use(ads).use(services).use(browser).use(system);
   }
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  Platform platform() const { return backends.platform(); }
 
   Catalogue catalogue;
   std::unique_ptr<Storage> storage;
@@ -26,6 +27,7 @@ struct HeadlessPlatform {
   FakeGameServices services;
   FakeBrowser browser;
   LocalSystem system;
+  Backends backends{catalogue, *storage, *random};
 };
 
 }  // namespace delve
