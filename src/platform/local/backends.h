@@ -39,7 +39,9 @@ class Backends {
     return *this;
   }
 
-  Platform platform() const { return Platform(*audio_, storage_, random_, *ads_, *services_, *browser_, *system_, catalogue_); }
+  Platform platform() const {
+    return Platform(*audio_, storage_, random_, *ads_, *services_, *browser_, *system_, catalogue_);
+  }
   // The system the game is given: it knows whether the game asked to quit.
   const System& system() const { return *system_; }
 
