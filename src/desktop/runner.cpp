@@ -31,10 +31,14 @@ std::string saveFolder(const Options& o, bool installed) {
 }
 
 std::string readScript(const std::string& file) {
-  const ReadResult script = readWholeFile(file, false);
+  // Far more than any script needs, and little enough to hold: /dev/zero is no script.
+  constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+  const ReadResult script = readWholeFile(file, kMaxScriptBytes, false);
   if (script.isMissing()) throw UsageError("--script: no file " + quoteToken(file));
   if (script.isUnreadable())
     throw UsageError("--script: cannot read " + quoteToken(file) + ": " + script.reason);
+  if (script.isTooLarge())
+    throw UsageError("--script: " + quoteToken(file) + " is too large (at most 16 MiB)");
   return std::string(script.bytes.begin(), script.bytes.end());
 }
 
@@ -75,8 +79,13 @@ class Session {
 
   GameClient& client() { return client_; }
 
+  // The end of the run: a save that cannot be lost, then the dump and the screenshot asked for.
+  // A run that stopped because it could not go on ends with its reason instead.
   void finish(const RecordingCanvas& lastFrame) {
     const Options& o = run_.options;
+    const System& system = client_.game().platform().system;
+    if (!system.failure().empty()) throw RuntimeError(system.failure());
+    client_.game().context().saveFile.settle();
     if (o.dumpFile) {
       std::ofstream out(*o.dumpFile);
       out << client_.report(lastFrame) << "\n";
@@ -117,8 +126,9 @@ int runWindow(const Run& run) {
   SdlWindow window(run.catalogue, run.assets.path);
   FolderStorage storage(saveFolder(o, run.assets.installed));
   SeededRandom random(o.seed);
+  WindowSystem system;
   Backends backends(run.catalogue, storage, random);
-  backends.use(window.audio());
+  backends.use(window.audio()).use(system);
   // The robot's taps on the social rewards open no page on the player's screen.
   if (!o.autoplay) backends.use(window.browser());
   Session session(run, backends.platform());

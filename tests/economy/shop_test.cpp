@@ -256,7 +256,7 @@ TEST(Shop, PetLevelsAndFlagsOfADamagedSaveAreOnlyCompared) {
     const std::string text =
         "[w]\nw2=3\nw3=-1\nw6=1000000\nw10=1000000000\nw88=-3\nw89=0.5\nw90=11\n"
         "w97=2\nw98=-1\nw99=1e300\nw100=0.5\nw106=1e300\nw107=-1e300\nw108=7.5\n";
-    t.storage().replace(SaveFile::kFileName, scramble(Bytes(text.begin(), text.end())));
+    t.storage().replace(SaveFile::kFileName, scramble(Bytes(text.begin(), text.end())), Durability::Durable);
   });
   EXPECT_EQ(game.wp1().potion, (std::array<double, 5>{0, 2, -1, 1e300, 0.5}));
   EXPECT_EQ(game.wp1().option, kNewGameStats) << "only a potion saved as 1 was in force";

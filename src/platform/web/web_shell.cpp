@@ -26,6 +26,7 @@ struct PageRun {
   WebAudio audio;
   WebStorage storage;
   WebBrowser browser;
+  PageSystem system;
   SeededRandom random;
   std::optional<Backends> backends;
   std::unique_ptr<ShellClient> client;
@@ -72,7 +73,10 @@ EMSCRIPTEN_KEEPALIVE void delve_web_catalogue(const char* text) {
 EMSCRIPTEN_KEEPALIVE void delve_web_begin() {
   delve::PageRun& run = page();
   run.screen.emplace(*run.catalogue);
-  run.backends.emplace(*run.catalogue, run.storage, run.random).use(run.audio).use(run.browser);
+  run.backends.emplace(*run.catalogue, run.storage, run.random)
+      .use(run.audio)
+      .use(run.browser)
+      .use(run.system);
   run.client = run.makeClient(run.backends->platform());
   delve_page_start_refreshes();
 }
