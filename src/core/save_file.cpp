@@ -193,7 +193,7 @@ namespace {
 template <class ValueText>
 std::string iniText(const Wp1& state, ValueText&& valueText) {
   std::string text = "[w]\n";
-  text.reserve(kSaveKeyCount * 32);
+  text.reserve(std::size_t{kSaveKeyCount} * 32);
   for (std::size_t i = 0; i < kSaveKeys.size(); ++i) {
     text += kSaveKeys[i].key;
     text += '=';

@@ -67,7 +67,8 @@ Uint32 withAlpha(Uint32 format) {
 bool everyPixelOpaque(SDL_Surface* s) {
   const Uint32 mask = s->format->Amask;
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch);
     for (int x = 0; x < s->w; ++x)
       if ((row[x] & mask) != mask) return false;
   }
@@ -363,13 +364,14 @@ std::optional<SdlCanvas::Footprint> SdlCanvas::footprint(const DrawnSprite& s) c
   if (!info) return footprint(DrawnRect{{s.x, s.y, 40, 40}, {}, s.opacity});  // the magenta box
   const std::optional<Placement> at = place(*info, s.frame, s.x, s.y, s.part);
   if (!at) return std::nullopt;
-  const double x = pixel(at->dest.x), y = pixel(at->dest.y), w = pixel(at->dest.w), h = pixel(at->dest.h);
-  Footprint f{{x - 1, y - 1, w + 2, h + 2}, w != at->source.w || h != at->source.h};
+  const double x = pixel(double(at->dest.x)), y = pixel(double(at->dest.y)), w = pixel(double(at->dest.w)),
+               h = pixel(double(at->dest.h));
+  Footprint f{{x - 1, y - 1, w + 2, h + 2}, w != double(at->source.w) || h != double(at->source.h)};
   if (!turned(s.rotation)) return f;
   // Turned about its origin: the box around the turned corners (SDL turns clockwise on screen), with
   // room for its rounding. The unturned box stays in, for the magenta box of a missing file.
   const double a = -s.rotation * M_PI / 180, c = std::cos(a), sn = std::sin(a);
-  const double cx = at->dest.x + at->centre.x, cy = at->dest.y + at->centre.y;
+  const double cx = double(at->dest.x + at->centre.x), cy = double(at->dest.y + at->centre.y);
   double left = f.area.x, top = f.area.y, right = f.area.x + f.area.w, bottom = f.area.y + f.area.h;
   for (double px : {double(at->dest.x), double(at->dest.x + at->dest.w)})
     for (double py : {double(at->dest.y), double(at->dest.y + at->dest.h)}) {
@@ -402,11 +404,11 @@ std::optional<Rect> SdlCanvas::opaqueCover(const DrawnSprite& s) {
   if (!info) return std::nullopt;
   const std::optional<Placement> at = place(*info, s.frame, s.x, s.y, s.part);
   if (!at) return std::nullopt;
-  const double w = pixel(at->dest.w), h = pixel(at->dest.h);
-  if (w != at->source.w || h != at->source.h) return std::nullopt;
+  const double w = pixel(double(at->dest.w)), h = pixel(double(at->dest.h));
+  if (w != double(at->source.w) || h != double(at->source.h)) return std::nullopt;
   const Picture& p = picture(s.name);
   if (!p.texture || !p.opaque) return std::nullopt;
-  return Rect{pixel(at->dest.x), pixel(at->dest.y), w, h};
+  return Rect{pixel(double(at->dest.x)), pixel(double(at->dest.y)), w, h};
 }
 
 }  // namespace delve
