@@ -100,7 +100,7 @@ TEST(FolderStorage, StaleTemporariesNeverBlockASave) {
     ASSERT_TRUE(storage.replace("default1.ini", bytesOf("save " + std::to_string(i)), Durability::Quick));
   EXPECT_EQ(readWhole(temp / "default1.ini"), bytesOf("save 2"));
   EXPECT_EQ(entries(temp), (std::vector<std::string>{"default1.ini", "default1.ini.tmp", running, endedFolder,
-                                                      "other.tmp-999999999-4"}));
+                                                     "other.tmp-999999999-4"}));
 }
 
 TEST(FolderStorage, NamesItsTemporaries) {
@@ -108,9 +108,9 @@ TEST(FolderStorage, NamesItsTemporaries) {
     const char* entry;
     bool temporary;
   } cases[] = {
-      {"default1.ini.tmp", true},      {"default1.ini.tmp-12-3", true},  {"default1.ini.tmp-12-", false},
-      {"default1.ini.tmp-12", false},  {"default1.ini.tmp-x-3", false},  {"default1.ini.tmp-0-3", false},
-      {"default1.ini.tmpx", false},    {"default1.ini", false},          {"default1.ini.bak.tmp-1-1", false},
+      {"default1.ini.tmp", true},       {"default1.ini.tmp-12-3", true},  {"default1.ini.tmp-12-", false},
+      {"default1.ini.tmp-12", false},   {"default1.ini.tmp-x-3", false},  {"default1.ini.tmp-0-3", false},
+      {"default1.ini.tmpx", false},     {"default1.ini", false},          {"default1.ini.bak.tmp-1-1", false},
       {"default1.ini.tmp-1-2x", false}, {"xdefault1.ini.tmp-1-1", false},
   };
   for (const Case& c : cases)
