@@ -268,9 +268,10 @@ TEST(Shop, PetLevelsAndFlagsOfADamagedSaveAreOnlyCompared) {
   EXPECT_EQ(game.rowLineText(2, 2), "구매 완료");
   EXPECT_EQ(game.rowLineText(4, 2), "적용중");
   for (int row = 1; row <= kShopRowCount; ++row) {
-    game.random().queue(50);
+    game.random().queue({0, 99, 50});  // the evolution roll, if the row is a pet's and rolls
     game.audio().clear();
     game.tapRow(row);
+    game.random().dropQueued();
     if (game.world().count(kinds::qpopup) == 1) game.closeNotice();
     // Taken rewards, running potions and pets at or past the top refuse.
     const bool refused = row <= 2 || (row >= kFirstPotionRow && row < kFirstPetRow) || row == 10 || row == 11;

@@ -71,6 +71,30 @@ bool processRuns(long pid) {
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+enum class Exchange { Done, Failed, NoTarget, Unsupported };
+
+// Swapping the two names and removing the old file under the temporary's name is as much one step
+// as a rename over it, and spares the file system the write-out that it starts for a file renamed
+// over another: a quick save that the next one replaces never reaches the disk at all.
+Exchange exchangeInto(const std::string& temporary, const std::string& target) {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+    if (errno == ENOENT) return Exchange::NoTarget;
+    return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP ? Exchange::Unsupported : Exchange::Failed;
+  }
+  if (::unlink(temporary.c_str()) == 0) return Exchange::Done;
+  // What was there is no plain file (a folder): put it back as it was.
+  const int error = errno;
+  ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+  errno = error;
+  return Exchange::Failed;
+#else
+  (void)temporary;
+  (void)target;
+  return Exchange::Unsupported;
+#endif
+}
+
 }  // namespace
 
 ReadResult readWholeFile(const std::string& path, std::size_t limit, bool regularOnly) {
@@ -213,23 +237,19 @@ WriteResult FolderStorage::replaceThrough(const std::string& name, const std::st
 }
 
 bool FolderStorage::putInPlace(const std::string& temporary, const std::string& target) {
-#if defined(__linux__) && defined(RENAME_EXCHANGE)
-  // Swapping the two names and removing the old file under the temporary's name is as much one step
-  // as a rename over it, and spares the file system the write-out that it starts for a file
-  // renamed over another: a quick save that the next one replaces never reaches the disk at all.
   if (exchangeWorks_) {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-      if (::unlink(temporary.c_str()) == 0) return true;
-      // Not a plain file that was there (a folder): put it back as it was.
-      const int error = errno;
-      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
-      errno = error;
-      return false;
+    switch (exchangeInto(temporary, target)) {
+      case Exchange::Done:
+        return true;
+      case Exchange::Failed:
+        return false;
+      case Exchange::Unsupported:
+        exchangeWorks_ = false;
+        break;
+      case Exchange::NoTarget:
+        break;
     }
-    if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) exchangeWorks_ = false;
-    if (errno != ENOENT && exchangeWorks_) return false;
   }
-#endif
   return ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
