@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/depths.h"
+#include "core/stats.h"
 
 namespace delve {
 namespace {
@@ -71,7 +72,7 @@ void LootItem::pickUp() {
   Wp1& s = wp1();
   switch (row.type) {
     case LootType::Tier: {
-      auto [a, b] = tierBounds(row.tier, s.stage, s.option[9]);
+      auto [a, b] = tierBounds(row.tier, s.stage, s.option[stat::kCommonLoot]);
       s.m[row.tier] += random().range(a, b);
       break;
     }
@@ -94,7 +95,7 @@ void dropLoot(GameContext& context) {
   Random& random = context.platform.random;
   // A draw from 0 to N that must be 0: a chance of 1 in N + 1 that keeps rising with stat 10,
   // where asking for one value near the top of the range would stop the drops from stat 10 = 37 on.
-  if (random.range(0, rareRollTop(s.option[10])) == 0) {
+  if (random.range(0, rareRollTop(s.option[stat::kRareLoot])) == 0) {
     drop(context, kinds::rareBooty[7]);
     if (random.range(0, 10) == 5) drop(context, kinds::rareBooty[8]);
   }

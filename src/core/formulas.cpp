@@ -9,7 +9,7 @@ double weapondamageFor(double L) {
 }
 
 double attackValue(const Wp1& wp1) {
-  return (wp1.weapondamage + wp1.option[6]) * wp1.option[4] / 100;
+  return (wp1.weapondamage + wp1.option[stat::kExtraAttack]) * wp1.option[stat::kTotalDamage] / 100;
 }
 
 double floorHp(double s, double stat11) {

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "core/stats.h"
+
 namespace delve {
 
 // One accessory's fields: ringop1 is ring.op1, ifring is ring.worn, ringlv is ring.lv.

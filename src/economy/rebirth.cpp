@@ -9,6 +9,7 @@
 #include "core/kinds.h"
 #include "core/sounds.h"
 #include "core/start_up.h"
+#include "core/stats.h"
 #include "economy/accessories.h"
 #include "economy/pets.h"
 #include "economy/shop.h"
@@ -49,17 +50,17 @@ void closePopupAndMenu(GameContext& context) {
 
 void rebuildStats(Wp1& w) {
   std::array<double, kStatCount>& o = w.option;
-  o[0] = o[1] = o[2] = 0;
-  o[3] = 140 + (w.torso - 1) * 4 + 6 * w.petlv[4];
-  o[4] = 100 + 5 * w.restartdamage + 6 * w.petlv[5];
-  o[5] = 10 + 6 * w.petlv[6];
-  o[6] = 0;
-  o[7] = 30 + (w.head - 1) * 4 + 6 * w.petlv[3];
-  o[8] = 100 + 6 * w.petlv[1];
-  o[9] = 100 + 6 * w.petlv[2];
-  o[10] = 0;
-  o[11] = 100;
-  o[12] = 100 + (w.pant - 1) * 5;
+  o[stat::kUnset] = o[stat::kFailed] = o[stat::kFailedToo] = 0;
+  o[stat::kCriticalDamage] = 140 + (w.torso - 1) * 4 + 6 * w.petlv[4];
+  o[stat::kTotalDamage] = 100 + 5 * w.restartdamage + 6 * w.petlv[5];
+  o[stat::kBonusHitChance] = 10 + 6 * w.petlv[6];
+  o[stat::kExtraAttack] = 0;
+  o[stat::kCriticalChance] = 30 + (w.head - 1) * 4 + 6 * w.petlv[3];
+  o[stat::kMileGain] = 100 + 6 * w.petlv[1];
+  o[stat::kCommonLoot] = 100 + 6 * w.petlv[2];
+  o[stat::kRareLoot] = 0;
+  o[stat::kMonsterHp] = 100;
+  o[stat::kMoveSpeed] = 100 + (w.pant - 1) * 5;
   for (int k = 1; k <= 4; ++k) {
     const Accessory& a = w.accessory(k);
     if (a.worn != 1) continue;

@@ -9,6 +9,7 @@
 
 #include "core/game_object.h"
 #include "core/kinds.h"
+#include "core/stats.h"
 #include "settings.h"
 #include "ui/panels.h"
 
@@ -64,11 +65,11 @@ struct RewardRow {
 // clang-format off
 inline constexpr RewardRow kRewards[] = {
     {.row = 1, .title = "좋아요", .priceLine = "가격 : Tesmira페이지 좋아요 누르기", .effectLine = "효과 : 마일 +10%",
-     .flag = &Wp1::facebook, .stat = 8, .bonus = 10, .sound = RewardRow::kSilent, .page = settings::kMakerPageUrl},
+     .flag = &Wp1::facebook, .stat = stat::kMileGain, .bonus = 10, .sound = RewardRow::kSilent, .page = settings::kMakerPageUrl},
     {.row = 2, .title = "쎄져요", .priceLine = "가격 : 플레이스토어 별점 주기", .effectLine = "효과 : 총 데미지 +10%",
-     .flag = &Wp1::playstore, .stat = 4, .bonus = 10, .sound = RewardRow::kCashFirst, .page = settings::kStorePageUrl},
+     .flag = &Wp1::playstore, .stat = stat::kTotalDamage, .bonus = 10, .sound = RewardRow::kCashFirst, .page = settings::kStorePageUrl},
     {.row = 3, .title = "이거해요", .priceLine = "가격 : 친구에게 추천하기", .effectLine = "효과 : 크리티컬 확률 +5%",
-     .flag = &Wp1::friendcc, .stat = 7, .bonus = 5, .sound = RewardRow::kCashLast, .page = nullptr},
+     .flag = &Wp1::friendcc, .stat = stat::kCriticalChance, .bonus = 5, .sound = RewardRow::kCashLast, .page = nullptr},
 };
 // clang-format on
 
