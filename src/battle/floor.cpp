@@ -115,7 +115,7 @@ void changeFloor(GameContext& context) {
   }
   s.tmonsterhp = floorHp(s.stage, s.option[stat::kMonsterHp]);
   s.monsterhp = s.tmonsterhp;
-  s.hppixel = 125;
+  s.hppixel = kHpBarWidth;
   rollMonsterKind(context);
   context.platform.random.reseed();
   setHitPoint(context);

@@ -16,7 +16,7 @@ void runFrameClock(Wp1& wp1) {
 
   wp1.buildt -= 1;
   if (wp1.buildt < 0) {
-    wp1.buildt += 150;
+    wp1.buildt += kIncomePeriod;
     wp1.money += incomePerPayment(wp1);
   }
 

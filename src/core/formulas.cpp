@@ -25,7 +25,7 @@ double walkSpeedUp(double stat12) {
 }
 
 double hpPixel(double monsterhp, double tmonsterhp) {
-  return std::ceil(monsterhp / tmonsterhp * 125);
+  return std::ceil(monsterhp / tmonsterhp * kHpBarWidth);
 }
 
 double rebirthGain(double stage) {

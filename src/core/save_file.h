@@ -7,34 +7,21 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "core/wp1.h"
+#include "core/wp1_fields.h"
 #include "platform/storage.h"
 
 namespace delve {
 
-// Names one double of wp1. Built from a generic lambda `[](auto& w) -> auto& { return w.m[1]; }`,
-// which gives both the writable and the read-only way to the same field. The lambda is called
-// through a plain lambda of each signature, not converted itself: compilers disagree on converting
-// a generic lambda with a deduced reference result to a function pointer.
-struct FieldRef {
-  double& (*get)(Wp1&);
-  const double& (*read)(const Wp1&);
-
-  // Through plain lambdas of their own: Clang will not turn the generic one into a pointer to a
-  // function returning const double&.
-  template <class Lambda>
-  constexpr FieldRef(Lambda)
-      : get([](Wp1& w) -> double& { return Lambda{}(w); }),
-        read([](const Wp1& w) -> const double& { return Lambda{}(w); }) {}
-};
-
-// One key of the save file: its name, the field it holds and what the load gives when it is missing.
+// One key of the save file, made from the field table: its name, the field it holds and what the
+// load gives when it is missing.
 struct SaveKey {
-  const char* key;
+  std::string_view key;  // "w22"
+  int number = 0;        // 22
   FieldRef field;
-  double fallback;
+  double fallback = 0;
   bool loaded = true;  // "w1" is a second copy of money that the load never reads
 };
 

@@ -4,8 +4,8 @@
 
 namespace delve::stat {
 
-inline constexpr int kUnset = 0;        // the target of a potential that is not set
-inline constexpr int kFailed = 1;       // the target of a failed potential (1 and 2 alike)
+inline constexpr int kUnset = 0;   // the target of a potential that is not set
+inline constexpr int kFailed = 1;  // the target of a failed potential (1 and 2 alike)
 inline constexpr int kFailedToo = 2;
 inline constexpr int kCriticalDamage = 3;  // percent of the hit
 inline constexpr int kTotalDamage = 4;     // percent, in the attack value

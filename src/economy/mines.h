@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/clock.h"
 #include "core/game_object.h"
 #include "core/kinds.h"
 #include "ui/panels.h"
@@ -35,7 +36,6 @@ inline constexpr MineKeyRow kMineKeys[] = {
 };
 // clang-format on
 
-inline constexpr double kMineCooldown = 36000;
 inline constexpr int kMineVisitFrames = 300;
 inline constexpr double kSecondKeyPrice = 100000000;
 inline constexpr double kMinePictureX = 0, kMinePictureY = 544;

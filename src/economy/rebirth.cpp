@@ -5,6 +5,7 @@
 #include "battle/floor.h"
 #include "battle/hero.h"
 #include "battle/party.h"
+#include "core/clock.h"
 #include "core/formulas.h"
 #include "core/kinds.h"
 #include "core/sounds.h"
@@ -91,7 +92,7 @@ void rebirth(GameContext& context) {
   // 6 .. 8.
   resetRun(w);
   rebuildStats(w);
-  w.mine1cool = w.mine2cool = 36000;
+  w.mine1cool = w.mine2cool = kMineCooldown;
   // 9.
   setStartWalkSpeed(w);
   deriveAttack(w);
@@ -101,7 +102,7 @@ void rebirth(GameContext& context) {
   // 11.
   setFullHp(w);
   w.monsterhp = w.tmonsterhp;
-  w.hppixel = 125;
+  w.hppixel = kHpBarWidth;
   // 12. Potions end with the run (their timers, bars and icons too): nothing is taken back later,
   // the table was rebuilt without them.
   endPotionsAtRebirth(context);

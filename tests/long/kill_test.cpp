@@ -115,12 +115,12 @@ TEST(KillTest, EveryKillLeavesAContinuationOfTheRun) {
     SaveFile(storage, report).load(loaded);
     ASSERT_EQ(report.str(), "") << "kill " << kill << ": the file itself did not load";
     bool finite = true;
-    forEachWp1Field(loaded, [&](const std::string& name, double value) {
-      if (!std::isfinite(value)) {
+    for (const Wp1Field& field : kWp1Fields) {
+      if (const double value = field.field.read(loaded); !std::isfinite(value)) {
         finite = false;
-        ADD_FAILURE() << "kill " << kill << ": " << name << " = " << value;
+        ADD_FAILURE() << "kill " << kill << ": " << field.name << " = " << value;
       }
-    });
+    }
     ASSERT_TRUE(finite);
     ASSERT_GE(loaded.highstage, deepest) << "kill " << kill << ": the deepest floor went back";
     ASSERT_GE(loaded.plusstage, cleared) << "kill " << kill << ": the floors cleared went back";
