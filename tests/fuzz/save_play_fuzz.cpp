@@ -10,8 +10,8 @@
 #include "platform/local/backends.h"
 #include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
-#include "robot/autoplayer.h"
 #include "require.h"
+#include "robot/autoplayer.h"
 
 namespace delve {
 namespace {
