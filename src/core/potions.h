@@ -23,6 +23,7 @@ struct PotionRow {
 
 inline constexpr double kPotionBarY = 113;
 inline constexpr int kPotionCount = 4;
+static_assert(kinds::potionIcon.size() == kPotionCount + 1, "an icon kind for each potion");
 inline constexpr int kPotionFrames = 1800;  // one minute
 inline constexpr double kPotionPrice = 30;  // crystals
 

@@ -35,6 +35,7 @@ inline constexpr MineKeyRow kMineKeys[] = {
      .caption = "*중국산 열쇠와 다른게 없다.*"},
 };
 // clang-format on
+static_assert(kinds::mineKey.size() == std::size(kMineKeys) + 1, "a kind for each mine key");
 
 inline constexpr int kMineVisitFrames = 300;
 inline constexpr double kSecondKeyPrice = 100000000;

@@ -40,6 +40,7 @@ inline constexpr PetRow kPets[] = {
      .follower = kinds::pet[6], .behindAtCreation = 195, .behindAtEntry = 200, .walkPicture = "pet__6", .idlePicture = "pet__6h"},
 };
 // clang-format on
+static_assert(kinds::pet.size() == std::size(kPets) + 1, "a follower kind for each pet");
 
 inline constexpr double kPetMaxLevel = 10;
 inline constexpr double kFollowerY = 450;

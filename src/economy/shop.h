@@ -24,6 +24,7 @@ inline constexpr double kShopTitleX = 145, kShopTitleDown = 21;
 inline constexpr double kShopLineX = 155;
 inline constexpr std::array<double, 3> kShopLineDown = {54, 84, 114};
 inline constexpr int kShopRowCount = 13;
+static_assert(kinds::shop.size() == kShopRowCount + 1, "a shop row for each shop button kind");
 inline constexpr int kFirstPotionRow = 4, kFirstPetRow = 8;
 
 constexpr double shopRowTop(int row) {

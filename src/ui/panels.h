@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_object.h"
+#include "core/kinds.h"
 #include "ui/screen.h"
 
 namespace delve {
@@ -16,6 +17,7 @@ class Canvas;
 // The part of the screen between the HUD strip and the tab bar where the open panel shows.
 inline constexpr Rect kPanelRegion{0, 540, 720, 640};
 inline constexpr int kPanelCount = 5;
+static_assert(kinds::panel.size() == kPanelCount + 1 && kinds::tab.size() == kPanelCount + 1);
 
 struct PanelRow {
   int number;

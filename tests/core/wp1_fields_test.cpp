@@ -20,7 +20,8 @@ TEST(Wp1Fields, EveryDoubleOfWp1IsOneRowButTheFamiliesUnusedSlots) {
   std::set<std::ptrdiff_t> covered;
   std::set<std::string_view> names;
   for (const Wp1Field& f : kWp1Fields) {
-    EXPECT_TRUE(covered.insert(offsetOf(w, f.field.read(w))).second) << f.name << " is a second row of its field";
+    EXPECT_TRUE(covered.insert(offsetOf(w, f.field.read(w))).second)
+        << f.name << " is a second row of its field";
     EXPECT_EQ(&f.field.get(w), &f.field.read(w)) << f.name;
     EXPECT_TRUE(names.insert(f.name).second) << f.name << " names two rows";
   }
