@@ -23,9 +23,9 @@ class UsageError : public std::runtime_error {
 
 template <class Options>
 struct OptionRow {
-  std::string_view name;   // "--frames"
+  std::string_view name;        // "--frames"
   std::string_view value = {};  // its value's placeholder ("N"); empty for a switch
-  std::string_view help;   // lines split by '\n'
+  std::string_view help;        // lines split by '\n'
   // Takes the value (none for a switch, or for an attached value left out); throws UsageError.
   // None for a line of the usage text that is no option.
   void (*apply)(Options& options, const std::optional<std::string>& value);
@@ -36,7 +36,8 @@ struct OptionRow {
 
 // Reads the arguments by the rows; throws UsageError naming the argument that is not right.
 template <class Options>
-void parseOptions(std::span<const OptionRow<Options>> rows, const std::vector<std::string>& args, Options& options) {
+void parseOptions(std::span<const OptionRow<Options>> rows, const std::vector<std::string>& args,
+                  Options& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const OptionRow<Options>* row = nullptr;
@@ -62,7 +63,8 @@ void parseOptions(std::span<const OptionRow<Options>> rows, const std::vector<st
 
 // "usage: PROGRAM [options]", the head's lines, then a line for each option with its help beside.
 template <class Options>
-std::string usageText(std::string_view program, std::string_view head, std::span<const OptionRow<Options>> rows) {
+std::string usageText(std::string_view program, std::string_view head,
+                      std::span<const OptionRow<Options>> rows) {
   const auto shown = [](const OptionRow<Options>& r) {
     std::string s(r.name);
     if (!r.value.empty()) s += (r.attached ? "[=" : " ") + std::string(r.value) + (r.attached ? "]" : "");
@@ -76,7 +78,8 @@ std::string usageText(std::string_view program, std::string_view head, std::span
     std::string_view help = r.help;
     for (bool first = true; first || !help.empty(); first = false) {
       const std::size_t end = help.find('\n');
-      text += "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(help.substr(0, end)) + "\n";
+      text +=
+          "  " + left + std::string(width + 2 - left.size(), ' ') + std::string(help.substr(0, end)) + "\n";
       help = end == std::string_view::npos ? std::string_view{} : help.substr(end + 1);
       left.clear();
     }

@@ -74,49 +74,49 @@ void rebuildStats(Wp1& w) {
 void rebirth(GameContext& context) {
   Wp1& w = context.wp1;
   World& world = context.world;
-  // 1.
+  // Input opens again and the random stream starts anew.
   w.menuup = 0;
   w.onpopup = 0;
   context.platform.random.reseed();
-  // 2.
+  // The fight's floating numbers, the hero and the web go.
   world.destroyAll(kinds::damage_);
   for (const HeroLayerRow& layer : kHeroLayers) world.destroyAll(layer.kind);
   world.destroyAll(kinds::spiderweb);
-  // 3. The gain of the floor reached, before the floor goes back to 1.
+  // The gain of the floor reached, before the floor goes back to 1.
   w.restartdamage += rebirthGain(w.stage);
-  // 4. A new monster, as at a floor change.
+  // A new monster, as at a floor change.
   rollMonsterKind(context);
   setHitPoint(context);
-  // 5.
+  // The swing stops where it is.
   w.hitsubimg = w.hitmovement = w.weaponangle = 0;
-  // 6 .. 8.
+  // The run's fields, the stat table built again, both mine keys cooling down anew.
   resetRun(w);
   rebuildStats(w);
   w.mine1cool = w.mine2cool = kMineCooldown;
-  // 9.
+  // The walk speed and the attack from the rebuilt stats.
   setStartWalkSpeed(w);
   deriveAttack(w);
-  // 10. A new hero walking in from the start.
+  // A new hero walking in from the start.
   createHero(context);
   party::setHeroSpeed(world, w.speedvar);
-  // 11.
+  // The first floor's monster at full hit points.
   setFullHp(w);
   w.monsterhp = w.tmonsterhp;
   w.hppixel = kHpBarWidth;
-  // 12. Potions end with the run (their timers, bars and icons too): nothing is taken back later,
+  // Potions end with the run (their timers, bars and icons too): nothing is taken back later,
   // the table was rebuilt without them.
   endPotionsAtRebirth(context);
-  // 13.
+  // The first floor's backdrop.
   setBackdrop(context);
-  // 14. Each owned pet's follower anew, behind the new hero.
+  // Each owned pet's follower anew, behind the new hero.
   createFollowers(context);
-  // 15. The crystal item stays: crystals survive a rebirth.
+  // The crystal item stays: crystals survive a rebirth.
   removeLoot(world);
-  // 16 .. 18.
+  // The swing's sound stops, the new run is saved and the hero walks.
   context.platform.audio.stop(sounds::kHit1);
   requestSave(context);
   w.movement = 1;
-  // 19, 20.
+  // The confirmation and the menu close; the new hero shows at once, not faded in.
   closePopupAndMenu(context);
   if (Character* hero = findCharacter(world)) {
     hero->bfade = 1;
