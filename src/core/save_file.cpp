@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -100,6 +101,8 @@ std::optional<double> number(std::string_view text) {
 }
 
 }  // namespace
+
+SaveFile::SaveFile(Storage& storage) : SaveFile(storage, std::cerr) {}
 
 SaveFile::SaveFile(Storage& storage, std::ostream& report) : storage_(storage), report_(report) {}
 
@@ -260,6 +263,12 @@ void SaveFile::reportFailure(const std::string& what) {
 }
 
 bool SaveFile::write(const Wp1& state, SaveUrgency urgency) {
+  lastWriteDone_ = writeNow(state, urgency);
+  ++writes_;
+  return lastWriteDone_;
+}
+
+bool SaveFile::writeNow(const Wp1& state, SaveUrgency urgency) {
   if (stopped_ || !keepAside()) return false;
   // Only a file changed behind our back needs reading: this run's last write is known, and loads.
   const bool unchanged = !lastWritten_.empty() && storage_.unchangedSinceReplace(kFileName);

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstdint>
-#include <iostream>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,8 +44,10 @@ class SaveFile {
   // A save is a few kilobytes: anything larger is damaged, and is never read whole.
   static constexpr std::size_t kMaxBytes = 1 << 20;
 
-  // Failures of writing are told to `report` (once per run of failures), never to the player.
-  explicit SaveFile(Storage& storage, std::ostream& report = std::cerr);
+  // Failures of writing are told to `report` (once per run of failures; std::cerr unless given),
+  // never to the player.
+  explicit SaveFile(Storage& storage);
+  SaveFile(Storage& storage, std::ostream& report);
 
   // Sets every saved field to its stored value or its key's default; other fields are untouched.
   // Returns false when a save is there but neither it nor its backup can be read: the game must
@@ -54,6 +56,9 @@ class SaveFile {
   // Returns false, leaving the previous file as it was, when the storage refuses the new bytes or
   // the file there cannot be read.
   bool write(const Wp1& state, SaveUrgency urgency = SaveUrgency::Routine);
+  // How many writes were asked for so far, and whether the last of them was done.
+  std::uint64_t writes() const { return writes_; }
+  bool lastWriteDone() const { return lastWriteDone_; }
   // Puts the last write on the disk if it went there quickly: at the end of a run.
   bool settle();
 
@@ -76,6 +81,7 @@ class SaveFile {
   // The stored value of each key, in key order; empty when the file yields no key at all.
   using Values = std::array<std::optional<double>, kSaveKeyCount>;
   static std::optional<Values> parse(const Bytes& scrambled);
+  bool writeNow(const Wp1& state, SaveUrgency urgency);
   // Tells a failure once per run of failures: the save is retried on every later write anyway.
   void reportFailure(const std::string& what);
   // Moves the file that could not be loaded out of the save's way; false while it is still there.
@@ -91,6 +97,8 @@ class SaveFile {
 
   Storage& storage_;
   std::ostream& report_;
+  std::uint64_t writes_ = 0;
+  bool lastWriteDone_ = true;
   bool failing_ = false;
   bool stopped_ = false;
   std::string stopReason_;

@@ -82,7 +82,7 @@ void autosaveTick(GameContext& context) {
 }
 
 void writeSave(GameContext& context) {
-  context.lastSave = {context.world.frame(), context.saveFile.write(context.wp1)};
+  context.saveFile.write(context.wp1);
   tellPlayerOfKeptSave(context);
 }
 
