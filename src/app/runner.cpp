@@ -7,6 +7,7 @@
 #include "app/autoplay.h"
 #include "app/dump.h"
 #include "app/game.h"
+#include "app/save_commands.h"
 #include "core/number_text.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/local/folder_storage.h"
@@ -178,6 +179,10 @@ int runWindow(const Run& run) {
 int runGame(const Options& o) {
   try {
     const AssetPlace place = o.assetDir ? AssetPlace{*o.assetDir} : findAssetDir();
+    if (o.exportSave || o.importSave) {
+      FolderStorage saves(saveFolder(o, place.installed));
+      return o.exportSave ? exportSaveTo(saves, *o.exportSave) : importSaveFrom(saves, *o.importSave);
+    }
     const std::string& assetDir = place.folder;
     const Catalogue catalogue = Catalogue::load(assetDir + "/catalogue.txt");
     Run run{o, assetDir, place.installed, catalogue,
@@ -188,7 +193,7 @@ int runGame(const Options& o) {
     throw;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "delve: %s\n", e.what());
-    if (!o.headless) showFailureBox(e.what());
+    if (!o.headless && !o.exportSave && !o.importSave) showFailureBox(e.what());
     return 1;
   }
 }

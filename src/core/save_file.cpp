@@ -248,6 +248,10 @@ std::optional<SaveFile::Values> SaveFile::parse(const Bytes& scrambled) {
   return values;
 }
 
+bool SaveFile::loads(const Bytes& scrambled) {
+  return parse(scrambled).has_value();
+}
+
 void SaveFile::load(Wp1& state) {
   const std::string file = storage_.where(kFileName), backupFile = storage_.where(kBackupName);
   const ReadResult main = storage_.read(kFileName);

@@ -56,6 +56,8 @@ class SaveFile {
  public:
   static constexpr const char* kFileName = "default1.ini";
   static constexpr const char* kBackupName = "default1.ini.bak";
+  // A save is a few hundred bytes; a file beyond this is no save and is never read whole.
+  static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
   // Failures of writing are told to `report` (once per run of failures), never to the player.
   explicit SaveFile(Storage& storage, std::ostream& report = std::cerr);
@@ -67,6 +69,10 @@ class SaveFile {
   // Returns false, leaving the previous file as it was, when the storage refuses the new bytes or
   // the file there cannot be read.
   bool write(const Wp1& state);
+
+  // Whether the bytes are a save the game can load: they parse and hold at least one known key. The
+  // one rule for every file brought in and for what may become the backup.
+  static bool loads(const Bytes& scrambled);
 
   // The keys in the order they are written.
   static std::span<const SaveKey> keys();

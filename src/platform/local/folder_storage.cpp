@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -39,7 +40,7 @@ class FileHandle {
 
 }  // namespace
 
-ReadResult readWholeFile(const std::string& path, bool regularOnly) {
+ReadResult readWholeFile(const std::string& path, bool regularOnly, std::size_t limit) {
   // Not blocking on open, so that a pipe in the save file's place cannot hang the start-up.
   const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (regularOnly ? O_NONBLOCK : 0);
   FileHandle file(::open(path.c_str(), flags));
@@ -52,6 +53,10 @@ ReadResult readWholeFile(const std::string& path, bool regularOnly) {
   if (::fstat(file.get(), &info) != 0) return ReadResult::unreadable(systemReason(errno));
   if (S_ISDIR(info.st_mode)) return ReadResult::unreadable(systemReason(EISDIR));
   if (regularOnly && !S_ISREG(info.st_mode)) return ReadResult::unreadable("not a regular file");
+  const auto tooLarge = [&] {
+    return ReadResult::unreadable("larger than " + std::to_string(limit) + " bytes");
+  };
+  if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > limit) return tooLarge();
   Bytes bytes;
   if (S_ISREG(info.st_mode)) bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t buffer[8192];
@@ -62,6 +67,8 @@ ReadResult readWholeFile(const std::string& path, bool regularOnly) {
       return ReadResult::unreadable(systemReason(errno));
     }
     if (n == 0) break;
+    // A file may grow after the look at its size, and a pipe has none.
+    if (static_cast<std::size_t>(n) > limit - bytes.size()) return tooLarge();
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   return ReadResult::found(std::move(bytes));

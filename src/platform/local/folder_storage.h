@@ -2,6 +2,8 @@
 // the same folder, which is flushed, synced and then renamed over the old one.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 
 #include "platform/storage.h"
@@ -11,8 +13,10 @@ namespace delve {
 // A file of the disk read whole. Missing means not there at all; anything else that keeps its
 // bytes from us (permissions, an I/O error, a folder or a device in its place) is unreadable, with
 // the system's reason. With `regularOnly` false a pipe or a device is read too (a script given as
-// /dev/stdin); a folder never is.
-ReadResult readWholeFile(const std::string& path, bool regularOnly = true);
+// /dev/stdin); a folder never is. A file of more than `limit` bytes is unreadable, and is not read
+// beyond its first `limit` + 1 bytes.
+ReadResult readWholeFile(const std::string& path, bool regularOnly = true,
+                         std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 class FolderStorage : public Storage {
  public:
