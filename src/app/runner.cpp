@@ -157,8 +157,8 @@ int runHeadless(const Run& run) {
 
 int runWindow(const Run& run) {
   const Options& o = run.options;
-  SdlWindow window(run.catalogue, run.assetDir);
   FolderStorage storage(saveFolder(o, run.installed));
+  SdlWindow window(run.catalogue, run.assetDir, loadWindowPlace(storage));
   SeededRandom random(o.seed);
   NoAds ads;
   NoGameServices services;
@@ -170,6 +170,10 @@ int runWindow(const Run& run) {
                   Platform{window.audio(), storage, random, ads, services, browser, system, run.catalogue},
                   system);
   window.run(session);
+  // Only after a run: a game that stopped at start-up writes nothing in the save folder.
+  if (WriteResult kept = saveWindowPlace(storage, window.place()); !kept)
+    std::fprintf(stderr, "delve: could not keep the window's place in %s: %s\n",
+                 storage.where(kSettingsFileName).c_str(), kept.reason.c_str());
   session.finish(window.lastFrame(), run.catalogue);
   return 0;
 }

@@ -32,11 +32,14 @@ class SaveMoving : public Program {
     return found;
   }
   double loadedFloor(const std::string& folder) {
-    const ProgramRun r = run("--headless --frames 1 --save-dir " + path(folder) + " --dump " + path("d.json"));
+    const ProgramRun r =
+        run("--headless --frames 1 --save-dir " + path(folder) + " --dump " + path("d.json"));
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     return nlohmann::json::parse(slurp(path("d.json")))["wp1"]["stage"].get<double>();
   }
-  static int lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+  static int lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+  }
 };
 
 TEST_F(SaveMoving, ExportedSaveImportsElsewhereByteForByteAndKeepsTheReplacedSave) {
@@ -110,7 +113,8 @@ TEST_F(SaveMoving, ImportRefusesAFileThatDoesNotLoadAndChangesNothing) {
 TEST_F(SaveMoving, ExportHandsOverOnlyASaveThatLoads) {
   ProgramRun none = run("--export-save " + path("out.ini") + saveDir());
   EXPECT_EQ(none.exitCode, 1);
-  EXPECT_EQ(none.stderrText, "delve: nothing to export: there is no save in " + path("save/default1.ini") + " yet\n");
+  EXPECT_EQ(none.stderrText,
+            "delve: nothing to export: there is no save in " + path("save/default1.ini") + " yet\n");
   EXPECT_FALSE(std::filesystem::exists(path("out.ini")));
 
   // A damaged save is not what the game would play: its backup is.
@@ -129,7 +133,8 @@ TEST_F(SaveMoving, ExportHandsOverOnlyASaveThatLoads) {
   std::filesystem::create_directories(path("taken"));
   ProgramRun taken = run("--export-save " + path("taken") + saveDir());
   EXPECT_EQ(taken.exitCode, 1);
-  EXPECT_NE(taken.stderrText.find("cannot export to " + path("taken") + ": Is a directory"), std::string::npos)
+  EXPECT_NE(taken.stderrText.find("cannot export to " + path("taken") + ": Is a directory"),
+            std::string::npos)
       << taken.stderrText;
 }
 
@@ -138,11 +143,14 @@ TEST_F(Program, VersionNamesTheVersionAndTheCommit) {
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.stdoutText.rfind("Delve " DELVE_VERSION " (commit ", 0), 0u) << r.stdoutText;
   EXPECT_EQ(std::count(r.stdoutText.begin(), r.stdoutText.end(), '\n'), 1) << r.stdoutText;
-  if (std::system(("git -C " DELVE_SOURCE_DIR " rev-parse --short=12 HEAD >" + path("head.txt") + " 2>/dev/null").c_str()) != 0)
+  if (std::system(
+          ("git -C " DELVE_SOURCE_DIR " rev-parse --short=12 HEAD >" + path("head.txt") + " 2>/dev/null")
+              .c_str()) != 0)
     GTEST_SKIP() << "the sources are no git checkout";
   std::string head = slurp(path("head.txt"));
   head.pop_back();
-  EXPECT_NE(r.stdoutText.find("(commit " + head), std::string::npos) << r.stdoutText << " is not of commit " << head;
+  EXPECT_NE(r.stdoutText.find("(commit " + head), std::string::npos)
+      << r.stdoutText << " is not of commit " << head;
 }
 
 }  // namespace

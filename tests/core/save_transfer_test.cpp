@@ -46,7 +46,8 @@ TEST(SaveFile, LoadsOnlyBytesThatHoldAKnownKey) {
       {"empty", {}, false},
       {"cut short", cutShort(saveOfFloor(3)), false},
       {"the text not scrambled", Bytes(unscrambled.begin(), unscrambled.end()), false},
-      {"keys of no field", [] {
+      {"keys of no field",
+       [] {
          const std::string text = "[w]\nw38=1\nw200=4\n";
          return scramble(Bytes(text.begin(), text.end()));
        }(),
@@ -68,12 +69,15 @@ TEST(SaveImport, InstallsALoadableFileAndKeepsTheSaveItReplaces) {
     std::optional<Bytes> mainAfter, backupAfter;
   } cases[] = {
       {"no save yet", Main::Missing, false, ImportVerdict::Installed, false, brought, backup},
-      {"the save in place becomes the backup", Main::Good, false, ImportVerdict::Installed, true, brought, current},
+      {"the save in place becomes the backup", Main::Good, false, ImportVerdict::Installed, true, brought,
+       current},
       // The game played the backup: it stays, the damaged file is not worth keeping over it.
-      {"a damaged save leaves the backup", Main::Damaged, false, ImportVerdict::Installed, false, brought, backup},
-      {"a save that cannot be read is never replaced", Main::Unreadable, false, ImportVerdict::CurrentUnreadable,
-       false, current, backup},
-      {"a full storage changes nothing", Main::Good, true, ImportVerdict::BackupNotKept, false, current, backup},
+      {"a damaged save leaves the backup", Main::Damaged, false, ImportVerdict::Installed, false, brought,
+       backup},
+      {"a save that cannot be read is never replaced", Main::Unreadable, false,
+       ImportVerdict::CurrentUnreadable, false, current, backup},
+      {"a full storage changes nothing", Main::Good, true, ImportVerdict::BackupNotKept, false, current,
+       backup},
   };
   for (const Case& c : cases) {
     MemoryStorage storage;
@@ -125,7 +129,8 @@ TEST(SaveExport, HandsOverTheSaveThatAStartWouldLoad) {
   } cases[] = {
       {"the save", current, backup, false, current, false, ""},
       {"a damaged save gives its backup", cutShort(current), backup, false, backup, true, ""},
-      {"no save yet", std::nullopt, std::nullopt, false, std::nullopt, false, "there is no save in memory/default1.ini"},
+      {"no save yet", std::nullopt, std::nullopt, false, std::nullopt, false,
+       "there is no save in memory/default1.ini"},
       {"nothing that loads", cutShort(current), cutShort(backup), false, std::nullopt, false,
        "memory/default1.ini is damaged and its backup memory/default1.ini.bak is damaged"},
       {"a save that cannot be read", current, backup, true, std::nullopt, false,
