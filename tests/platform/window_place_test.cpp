@@ -23,15 +23,16 @@ TEST(WindowPlace, SettingsTextReadsBackAndAnythingIncompleteGivesNoPlace) {
   const WindowPlace place{.x = -40, .y = 25, .width = 405, .height = 720, .fullscreen = true};
   EXPECT_EQ(parseWindowPlace(windowPlaceText(place)), place);
   EXPECT_EQ(windowPlaceText(place), "[window]\nx=-40\ny=25\nwidth=405\nheight=720\nfullscreen=1\n");
-  EXPECT_EQ(parseWindowPlace("# ours\n[other]\nx=1\n[window]\r\n x = 3 \nfullscreen=0\ny=4\nwidth=5\nheight=6\n"),
-            (WindowPlace{.x = 3, .y = 4, .width = 5, .height = 6}));
+  EXPECT_EQ(
+      parseWindowPlace("# ours\n[other]\nx=1\n[window]\r\n x = 3 \nfullscreen=0\ny=4\nwidth=5\nheight=6\n"),
+      (WindowPlace{.x = 3, .y = 4, .width = 5, .height = 6}));
   const char* refused[] = {
       "",
       "garbage",
-      "[window]\nx=1\ny=2\nwidth=3\nfullscreen=0\n",                     // no height
-      "[window]\nx=1\ny=2\nwidth=3\nheight=4\n",                         // no full screen
-      "[window]\nx=1\ny=2\nwidth=3.5\nheight=4\nfullscreen=0\n",         // not whole
-      "[window]\nx=1\ny=2\nwidth=3\nheight=99999999999\nfullscreen=0\n", // beyond an int
+      "[window]\nx=1\ny=2\nwidth=3\nfullscreen=0\n",                      // no height
+      "[window]\nx=1\ny=2\nwidth=3\nheight=4\n",                          // no full screen
+      "[window]\nx=1\ny=2\nwidth=3.5\nheight=4\nfullscreen=0\n",          // not whole
+      "[window]\nx=1\ny=2\nwidth=3\nheight=99999999999\nfullscreen=0\n",  // beyond an int
       "[window]\nx=1\ny=2\nwidth=3\nheight=4\nfullscreen=2\n",
       "[other]\nx=1\ny=2\nwidth=3\nheight=4\nfullscreen=0\n",
   };
@@ -50,10 +51,19 @@ TEST(WindowPlace, FitsOntoTheDisplaysThatExist) {
       {"full screen kept", one, {100, 50, 405, 720, true}, {100, 50, 405, 720, true}},
       {"half off the right edge comes back", one, {1700, 500, 405, 720, false}, {1515, 320, 405, 720, false}},
       {"taller than the display shrinks", one, {0, 0, 800, 1400, false}, {0, 0, 800, 1040, false}},
-      {"a display unplugged: onto the first", one, {2500, 100, 600, 1000, false}, {1320, 40, 600, 1000, false}},
+      {"a display unplugged: onto the first",
+       one,
+       {2500, 100, 600, 1000, false},
+       {1320, 40, 600, 1000, false}},
       {"on the second display stays there", two, {2000, 0, 600, 1000, false}, {2000, 0, 600, 1000, false}},
-      {"mostly on the second goes into it", two, {1800, -300, 600, 1000, false}, {1920, -200, 600, 1000, false}},
-      {"tiny or nonsense sizes grow", one, {10, 10, -5, 1, false}, {10, 10, kMinWindowWidth, kMinWindowHeight, false}},
+      {"mostly on the second goes into it",
+       two,
+       {1800, -300, 600, 1000, false},
+       {1920, -200, 600, 1000, false}},
+      {"tiny or nonsense sizes grow",
+       one,
+       {10, 10, -5, 1, false},
+       {10, 10, kMinWindowWidth, kMinWindowHeight, false}},
       {"no display known: as it was", {}, {-9, 9, 1, 2, false}, {-9, 9, 1, 2, false}},
   };
   for (const Case& c : cases) EXPECT_EQ(fitToDisplays(c.place, c.displays), c.fitted) << c.name;
@@ -107,7 +117,8 @@ TEST(SdlWindow, F11AndAltEnterSwitchFullScreenAndBackToTheSamePlace) {
   EXPECT_EQ(afterKeys([] {}), start);
   WindowPlace fullscreen = start;
   fullscreen.fullscreen = true;
-  EXPECT_EQ(afterKeys([] { pushKey(SDLK_F11); }), fullscreen) << "the windowed place is kept while full screen";
+  EXPECT_EQ(afterKeys([] { pushKey(SDLK_F11); }), fullscreen)
+      << "the windowed place is kept while full screen";
   EXPECT_EQ(afterKeys([] { pushKey(SDLK_RETURN, KMOD_LALT); }), start);
   // Neither a held key's repeats nor Enter alone switch.
   EXPECT_EQ(afterKeys([] {
@@ -142,7 +153,8 @@ TEST_F(Program, WindowOpensWherePlayLastLeftIt) {
        "[window]\nx=100\ny=50\nwidth=300\nheight=533\nfullscreen=1\n"},
       {"off the display: back on it", "[window]\nx=5000\ny=-300\nwidth=300\nheight=2000\nfullscreen=0\n",
        "[window]\nx=724\ny=0\nwidth=300\nheight=768\nfullscreen=0\n"},
-      {"damaged: as on the first run", "[window]\nx=1\n", "[window]\nx=307\ny=20\nwidth=409\nheight=728\nfullscreen=0\n"},
+      {"damaged: as on the first run", "[window]\nx=1\n",
+       "[window]\nx=307\ny=20\nwidth=409\nheight=728\nfullscreen=0\n"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(path("save"));

@@ -19,8 +19,10 @@ struct PlaceKey {
   const char* name;
   int WindowPlace::*field;
 };
-constexpr PlaceKey kPlaceKeys[] = {
-    {"x", &WindowPlace::x}, {"y", &WindowPlace::y}, {"width", &WindowPlace::width}, {"height", &WindowPlace::height}};
+constexpr PlaceKey kPlaceKeys[] = {{"x", &WindowPlace::x},
+                                   {"y", &WindowPlace::y},
+                                   {"width", &WindowPlace::width},
+                                   {"height", &WindowPlace::height}};
 constexpr const char* kFullscreenKey = "fullscreen";
 
 std::int64_t overlap(std::int64_t aStart, std::int64_t aLength, std::int64_t bStart, std::int64_t bLength) {
@@ -64,7 +66,8 @@ std::optional<WindowPlace> parseWindowPlace(std::string_view text) {
 
 std::string windowPlaceText(const WindowPlace& place) {
   std::string text = "[window]\n";
-  for (const PlaceKey& key : kPlaceKeys) text += std::string(key.name) + "=" + std::to_string(place.*key.field) + "\n";
+  for (const PlaceKey& key : kPlaceKeys)
+    text += std::string(key.name) + "=" + std::to_string(place.*key.field) + "\n";
   return text + kFullscreenKey + "=" + (place.fullscreen ? "1" : "0") + "\n";
 }
 
@@ -90,7 +93,8 @@ WindowPlace fitToDisplays(WindowPlace place, std::span<const DisplayArea> displa
 std::optional<WindowPlace> loadWindowPlace(Storage& storage) {
   const ReadResult file = storage.read(kSettingsFileName);
   if (!file.isFound()) return std::nullopt;
-  return parseWindowPlace(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+  return parseWindowPlace(
+      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
 }
 
 WriteResult saveWindowPlace(Storage& storage, const WindowPlace& place) {
