@@ -36,6 +36,12 @@ void delve_page_stored_copy(const char* name, std::uint8_t* out);
 int delve_page_store(const char* name, const std::uint8_t* bytes, int length);
 
 void delve_page_open(const char* url);
+
+// The footer beside the canvas: the version, the save controls' notices (`problem` 1 for a
+// refusal) and the download of a file.
+void delve_page_show_version(const char* text);
+void delve_page_notice(const char* text, int problem);
+void delve_page_download(const char* name, const std::uint8_t* bytes, int length);
 // requestAnimationFrame calls delve_web_refresh() until delve_page_stop_refreshes().
 void delve_page_start_refreshes();
 void delve_page_stop_refreshes();

@@ -42,10 +42,27 @@ bool running() {
 
 }  // namespace
 
-void runInPage(WebClientMaker makeClient) {
+void runInPage(WebClientMaker makeClient, const std::string& version) {
   page().makeClient = std::move(makeClient);
+  delve_page_show_version(version.c_str());
   delve_page_boot();
 }
+
+namespace {
+
+void startClient() {
+  PageRun& run = page();
+  run.client = run.makeClient({*run.catalogue, run.audio, run.storage, run.browser});
+  // The first frame of a new game is drawn whole.
+  run.drawn = false;
+  run.schedule.restart();
+}
+
+void tell(const PageNotice& notice) {
+  delve_page_notice(notice.text.c_str(), notice.problem ? 1 : 0);
+}
+
+}  // namespace
 
 }  // namespace delve
 
@@ -67,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE void delve_web_catalogue(const char* text) {
 EMSCRIPTEN_KEEPALIVE void delve_web_begin() {
   delve::PageRun& run = page();
   run.screen.emplace(*run.catalogue);
-  run.client = run.makeClient({*run.catalogue, run.audio, run.storage, run.browser});
+  delve::startClient();
   delve_page_start_refreshes();
 }
 
@@ -119,6 +136,34 @@ EMSCRIPTEN_KEEPALIVE void delve_web_visibility(int hidden) {
 
 EMSCRIPTEN_KEEPALIVE void delve_web_leaving() {
   if (delve::running()) page().client->leaving();
+}
+
+// The page's save controls: the download of the save, and a file the player chose.
+EMSCRIPTEN_KEEPALIVE void delve_web_export() {
+  if (!delve::running()) return;
+  delve::PageNotice notice;
+  if (const std::optional<delve::SaveDownload> save = page().client->exportSave(notice))
+    delve_page_download(save->name.c_str(), save->bytes.data(), int(save->bytes.size()));
+  if (!notice.text.empty()) delve::tell(notice);
+}
+
+EMSCRIPTEN_KEEPALIVE int delve_web_may_import(double bytes) {
+  if (!delve::running()) return 0;
+  delve::PageNotice notice;
+  const bool may = page().client->mayBeSave(bytes, notice);
+  if (!notice.text.empty()) delve::tell(notice);
+  return may ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void delve_web_import(const std::uint8_t* bytes, int length) {
+  if (!delve::running()) return;
+  delve::PageNotice notice;
+  if (page().client->importSave(delve::Bytes(bytes, bytes + length), notice)) {
+    // The game that ran ends here without a word more; the new one loads the file just installed.
+    page().client.reset();
+    delve::startClient();
+  }
+  delve::tell(notice);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* delve_web_state() {
