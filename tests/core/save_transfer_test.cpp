@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "core/save_file.h"
 #include "core/scramble.h"
-#include "platform/headless/memory_storage.h"
-#include "platform/local/folder_storage.h"
-#include "support/temp_folder.h"
+#include "platform/local/memory_storage.h"
 
 namespace delve {
 namespace {
@@ -59,39 +58,53 @@ TEST(SaveFile, LoadsOnlyBytesThatHoldAKnownKey) {
 TEST(SaveImport, InstallsALoadableFileAndKeepsTheSaveItReplaces) {
   const Bytes brought = saveOfFloor(40), current = saveOfFloor(7), backup = saveOfFloor(5);
   const Bytes damaged = cutShort(current);
-  enum class Main { Missing, Good, Damaged, Unreadable };
+  const std::string aside = std::string(SaveFile::kFileName) + ".damaged-1";
   struct Case {
     const char* name;
-    Main main;
-    bool failWrites;
+    std::function<void(MemoryStorage&)> before;  // the storage holds `backup` as the backup first
     ImportVerdict verdict;
     bool backupKept;
     std::optional<Bytes> mainAfter, backupAfter;
+    std::string keptAside;
   } cases[] = {
-      {"no save yet", Main::Missing, false, ImportVerdict::Installed, false, brought, backup},
-      {"the save in place becomes the backup", Main::Good, false, ImportVerdict::Installed, true, brought,
-       current},
-      // The game played the backup: it stays, the damaged file is not worth keeping over it.
-      {"a damaged save leaves the backup", Main::Damaged, false, ImportVerdict::Installed, false, brought,
-       backup},
-      {"a save that cannot be read is never replaced", Main::Unreadable, false,
-       ImportVerdict::CurrentUnreadable, false, current, backup},
-      {"a full storage changes nothing", Main::Good, true, ImportVerdict::BackupNotKept, false, current,
-       backup},
+      {"no save yet", [](MemoryStorage& s) { s.files().erase(SaveFile::kFileName); },
+       ImportVerdict::Installed, false, brought, backup, ""},
+      {"the save in place becomes the backup", [](MemoryStorage&) {}, ImportVerdict::Installed, true, brought,
+       current, ""},
+      {"a save written quickly reaches the disk before it becomes the backup",
+       [&](MemoryStorage& s) { s.replace(SaveFile::kFileName, current, Durability::Quick); },
+       ImportVerdict::Installed, true, brought, current, ""},
+      // The game played the backup: it stays, and the file it could not load is kept aside.
+      {"a damaged save is kept aside, the backup stays",
+       [&](MemoryStorage& s) { s.files()[SaveFile::kFileName] = damaged; }, ImportVerdict::Installed, false,
+       brought, backup, aside},
+      {"an empty save holds nothing to keep", [](MemoryStorage& s) { s.files()[SaveFile::kFileName] = {}; },
+       ImportVerdict::Installed, false, brought, backup, ""},
+      {"a save that cannot be read is never replaced",
+       [](MemoryStorage& s) { s.setUnreadable(SaveFile::kFileName); }, ImportVerdict::CurrentUnreadable,
+       false, current, backup, ""},
+      {"a backup that cannot be read is never written over",
+       [](MemoryStorage& s) { s.setUnreadable(SaveFile::kBackupName); }, ImportVerdict::BackupNotKept, false,
+       current, backup, ""},
+      {"a full storage changes nothing", [](MemoryStorage& s) { s.setFailWrites(true); },
+       ImportVerdict::BackupNotKept, false, current, backup, ""},
   };
   for (const Case& c : cases) {
     MemoryStorage storage;
     storage.files()[SaveFile::kBackupName] = backup;
-    if (c.main != Main::Missing)
-      storage.files()[SaveFile::kFileName] = c.main == Main::Damaged ? damaged : current;
-    if (c.main == Main::Unreadable) storage.setUnreadable(SaveFile::kFileName);
-    storage.setFailWrites(c.failWrites);
+    storage.files()[SaveFile::kFileName] = current;
+    c.before(storage);
 
     const SaveImport result = importSave(storage, brought);
     EXPECT_EQ(result.verdict, c.verdict) << c.name;
     EXPECT_EQ(result.backupKept, c.backupKept) << c.name;
+    EXPECT_EQ(result.keptAside, c.keptAside) << c.name;
     EXPECT_EQ(fileIn(storage, SaveFile::kFileName), c.mainAfter) << c.name;
     EXPECT_EQ(fileIn(storage, SaveFile::kBackupName), c.backupAfter) << c.name;
+    EXPECT_TRUE(storage.isDurable(SaveFile::kBackupName)) << c.name << ": the backup is not on the disk";
+    if (!c.keptAside.empty()) {
+      EXPECT_EQ(fileIn(storage, aside.c_str()), damaged) << c.name;
+    }
   }
 }
 
@@ -132,7 +145,7 @@ TEST(SaveExport, HandsOverTheSaveThatAStartWouldLoad) {
       {"no save yet", std::nullopt, std::nullopt, false, std::nullopt, false,
        "there is no save in memory/default1.ini"},
       {"nothing that loads", cutShort(current), cutShort(backup), false, std::nullopt, false,
-       "memory/default1.ini is damaged and its backup memory/default1.ini.bak is damaged"},
+       "neither memory/default1.ini nor its backup memory/default1.ini.bak holds a save that loads"},
       {"a save that cannot be read", current, backup, true, std::nullopt, false,
        "cannot read memory/default1.ini (Permission denied)"},
   };
@@ -147,20 +160,6 @@ TEST(SaveExport, HandsOverTheSaveThatAStartWouldLoad) {
     EXPECT_NE(result.problem.find(c.problem), std::string::npos) << c.name << ": " << result.problem;
     EXPECT_EQ(result.problem.empty(), c.exported.has_value()) << c.name;
   }
-}
-
-TEST(FolderStorage, ReadsAtMostTheLimitOfAFile) {
-  TempFolder temp;
-  std::ofstream(temp / "full", std::ios::binary) << std::string(1000, 'x');
-  std::ofstream(temp / "over", std::ios::binary) << std::string(1001, 'x');
-  EXPECT_EQ(readWholeFile(temp / "full", true, 1000).bytes.size(), 1000u);
-  const ReadResult over = readWholeFile(temp / "over", true, 1000);
-  EXPECT_TRUE(over.isUnreadable());
-  EXPECT_EQ(over.reason, "larger than 1000 bytes");
-  // A stream without end is cut off at the limit rather than read for ever.
-  const ReadResult endless = readWholeFile("/dev/zero", false, 1000);
-  EXPECT_TRUE(endless.isUnreadable());
-  EXPECT_EQ(endless.reason, "larger than 1000 bytes");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/headless/memory_storage.h"
+#include "platform/local/memory_storage.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/program.h"
 #include "support/test_game.h"
@@ -87,9 +87,11 @@ class FewFrames : public ShellClient {
   void release(double, double) override {}
   void holdKey(Key, bool) override {}
   void releaseKey(Key) override {}
-  void frame(Canvas&) override { --left_; }
+  void frame() override { --left_; }
+  void draw(Canvas&) override {}
   void leaving() override {}
   bool finished() const override { return left_ <= 0; }
+  std::string report(const RecordingCanvas&) override { return "{}"; }
 
  private:
   int left_;

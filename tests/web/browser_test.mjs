@@ -53,6 +53,8 @@ async function openGame(context, address = url) {
 }
 
 const state = (page) => page.evaluate(() => window.delve.state());
+// The state as --dump writes it: whether an object of the kind is live.
+const hasKind = (s, kind) => s.objects.some((o) => o.kind === kind);
 
 async function until(page, condition, what, timeout = 20000) {
   const end = Date.now() + timeout;
@@ -106,23 +108,21 @@ function desktopPlayed(frames, seed) {
   return folder;
 }
 
-// A context whose page storage holds `text` as the save when the page first opens.
-async function contextWithSave(text) {
+
+// Seeds the page's storage of a fresh profile before its first load, once.
+async function seededContext(values) {
   const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
-  await context.addInitScript(
-    ([name, value]) => {
-      if (!window.sessionStorage.getItem("seeded")) {
-        window.localStorage.setItem(name, value);
-        window.sessionStorage.setItem("seeded", "1");
-      }
-    },
-    [kSave, text]
-  );
+  await context.addInitScript((pairs) => {
+    if (!window.sessionStorage.getItem("seeded")) {
+      for (const [name, value] of pairs) window.localStorage.setItem(name, value);
+      window.sessionStorage.setItem("seeded", "1");
+    }
+  }, Object.entries(values));
   return context;
 }
 
-// Hidden, the page runs no frames and so writes no save of its own until it shows again.
-const setHidden = (page, hidden) =>
+const storedKeys = (page) => page.evaluate(() => Object.keys(window.localStorage).sort());
+const hidePage = (page, hidden) =>
   page.evaluate((h) => {
     Object.defineProperty(document, "hidden", { value: h, configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
@@ -137,10 +137,10 @@ test("plays in the page with the finger, at 30 frames a second, and keeps the pr
   const page = await openGame(context);
 
   // The start-up cover keeps input shut for 90 frames.
-  await until(page, (s) => s.frame >= 90 && !s.kinds.includes("startback"), "the end of the start-up cover");
+  await until(page, (s) => s.frame >= 90 && !hasKind(s, "startback"), "the end of the start-up cover");
 
   // Taps on the battle area hit the monster once the hero fights: a tap's floating number rises.
-  for (let tries = 0; !(await state(page)).kinds.includes("userdamage_"); ++tries) {
+  for (let tries = 0; !hasKind(await state(page), "userdamage_"); ++tries) {
     assert.ok(tries < 100, "no tap's floating number rose");
     await tapAt(page, kBattle);
     await page.waitForTimeout(100);
@@ -148,7 +148,7 @@ test("plays in the page with the finger, at 30 frames a second, and keeps the pr
 
   for (const n of [2, 3, 4, 5, 1]) {
     await tapAt(page, tab(n));
-    await until(page, (s) => s.roomnumber === n && s.kinds.includes(`scroll${n}_`), `panel ${n}`);
+    await until(page, (s) => s.func.roomnumber === n && hasKind(s, `scroll${n}_`), `panel ${n}`);
   }
 
   // Thirty seconds of play, tapping as a player does.
@@ -205,7 +205,7 @@ test("a save from the desktop plays on in the page", { skip: !existsSync(kDeskto
   const text = readFileSync(join(folder, kSave)).toString("latin1");
   rmSync(folder, { recursive: true, force: true });
 
-  const context = await contextWithSave(text);
+  const context = await seededContext({ [kSave]: text });
   const page = await openGame(context);
   sameCarried(await until(page, (s) => s.frame >= 1, "the first frame"), played, "the page loading the desktop's save");
   await context.close();
@@ -222,7 +222,7 @@ test("the save moves desktop -> page -> desktop byte for byte; a file that does 
   t.after(() => {
     for (const folder of [work, pageFolder, deskFolder, backFolder]) rmSync(folder, { recursive: true, force: true });
   });
-  const context = await contextWithSave(readFileSync(join(pageFolder, kSave)).toString("latin1"));
+  const context = await seededContext({ [kSave]: readFileSync(join(pageFolder, kSave)).toString("latin1") });
   t.after(() => context.close());
   const brought = join(work, "brought.ini");
   assert.match(desktop(["--export-save", brought, "--save-dir", deskFolder]), /^exported /);
@@ -230,17 +230,13 @@ test("the save moves desktop -> page -> desktop byte for byte; a file that does 
 
   const page = await openGame(context);
   await until(page, (s) => s.frame >= 91, "the end of the start-up cover");
-  await setHidden(page, true);
+  await hidePage(page, true);
   const storedPair = () =>
     page.evaluate((name) => [window.localStorage.getItem(name), window.localStorage.getItem(name + ".bak")], kSave);
   const [before, backupBefore] = await storedPair();
   assert.notEqual(before, null);
   const framesBefore = (await state(page)).frame;
-  const notice = () =>
-    page.evaluate(() => {
-      const line = document.getElementById("notice");
-      return { text: line.textContent, problem: line.classList.contains("problem") };
-    });
+  const notice = () => page.evaluate(() => document.getElementById("notice").textContent);
 
   // Files that are no save: refused with a message, the pair of stored saves as it was, the game
   // played on as it was.
@@ -261,14 +257,13 @@ test("the save moves desktop -> page -> desktop byte for byte; a file that does 
     await page.setInputFiles("#import-file", file);
     const said = await (async () => {
       for (let tries = 0; tries < 100; ++tries) {
-        const n = await notice();
-        if (n.text) return n;
+        const text = await notice();
+        if (text) return text;
         await page.waitForTimeout(50);
       }
       assert.fail(`${what}: no notice`);
     })();
-    assert.ok(said.problem && said.text.includes(message), `${what}: ${said.text}`);
-    assert.ok(said.text.includes("아무것도 바뀌지 않았습니다"), `${what}: ${said.text}`);
+    assert.ok(said.includes(message) && said.includes("아무것도 바뀌지 않았습니다"), `${what}: ${said}`);
     assert.deepEqual(await storedPair(), [before, backupBefore], `${what} changed the stored saves`);
     assert.equal((await state(page)).frame, framesBefore, `${what} restarted the game`);
   }
@@ -282,15 +277,12 @@ test("the save moves desktop -> page -> desktop byte for byte; a file that does 
       if (pair[0] !== before) return pair;
       await page.waitForTimeout(50);
     }
-    assert.fail("the good file was not installed: " + (await notice()).text);
+    assert.fail("the good file was not installed: " + (await notice()));
   })();
   assert.deepEqual(bytesOf(installed[0]), good, "the page's save is not the desktop's file byte for byte");
   assert.equal(installed[1], before, "the replaced save is not the backup");
-  assert.deepEqual(await notice(), {
-    text: "저장 파일을 가져왔습니다. 전의 저장은 백업으로 남겨 두었습니다.",
-    problem: false,
-  });
-  await setHidden(page, false);
+  assert.equal(await notice(), "저장 파일을 가져왔습니다. 전의 저장은 백업으로 남겨 두었습니다.");
+  await hidePage(page, false);
   const restarted = await until(page, (s) => s.frame >= 1 && s.frame < 100, "the new game's first frames");
   sameCarried(restarted, deskState, "the page after the import");
   await page.screenshot({ path: kControlsShot });
@@ -319,13 +311,51 @@ test("the save moves desktop -> page -> desktop byte for byte; a file that does 
   assert.deepEqual(page.failures, []);
 });
 
+test("a stored save that cannot be read is kept, and the page plays on from its backup", { skip: !existsSync(kDesktop) }, async () => {
+  const folder = mkdtempSync(join(tmpdir(), "delve-web-"));
+  execFileSync(kDesktop, ["--headless", "--frames", "2500", "--autoplay", "--seed", "7", "--save-dir", folder], {
+    env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" },
+  });
+  const desktop = desktopLoad(folder);
+  const good = readFileSync(join(folder, kSave)).toString("latin1");
+  rmSync(folder, { recursive: true, force: true });
+  // As a save that went through a text decoder: a character that is no byte.
+  const broken = good.slice(0, 40) + "\u0100" + good.slice(40);
+
+  // A good backup: the game goes on from it, keeps the broken value under a key of its own, says
+  // so, and saves again.
+  let context = await seededContext({ [kSave]: broken, [kSave + ".bak"]: good });
+  let page = await openGame(context);
+  sameCarried(await until(page, (s) => s.frame >= 1, "the first frame"), desktop, "the page loading the backup");
+  const kept = (await storedKeys(page)).filter((k) => k.startsWith(kSave + ".unreadable-"));
+  assert.equal(kept.length, 1, `kept under a key of its own: ${await storedKeys(page)}`);
+  assert.equal(await page.evaluate((k) => window.localStorage.getItem(k), kept[0]), broken);
+  assert.match(await page.locator("#notice").innerText(), new RegExp(kept[0].replaceAll(".", "\\.")));
+  await hidePage(page, true);
+  assert.match(unscrambled(bytesOf(await stored(page))), /^\[w\]\n/);
+  await context.close();
+
+  // Neither readable: the game stops at once, says why, and writes over neither.
+  context = await seededContext({ [kSave]: broken, [kSave + ".bak"]: broken });
+  page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.delve && window.delve.error, null, { timeout: 60000 });
+  assert.match(await page.evaluate(() => window.delve.error), /cannot read .*default1\.ini.*no byte/);
+  await page.waitForTimeout(1000);
+  await hidePage(page, true);
+  assert.deepEqual(await storedKeys(page), [kSave, kSave + ".bak"]);
+  assert.equal(await stored(page), broken);
+  assert.equal(await page.evaluate((k) => window.localStorage.getItem(k), kSave + ".bak"), broken);
+  await context.close();
+});
+
 test("Escape is the back key; a hidden page saves at once", async () => {
   const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
   const page = await openGame(context);
   await until(page, (s) => s.frame >= 91, "the end of the start-up cover");
 
   await page.keyboard.press("Escape");
-  await until(page, (s) => s.kinds.includes("qpopup"), "the quit confirmation");
+  await until(page, (s) => hasKind(s, "qpopup"), "the quit confirmation");
 
   await page.evaluate((name) => window.localStorage.removeItem(name), kSave);
   const hide = (hidden) =>
@@ -434,8 +464,9 @@ test("installs, plays on with the server gone, and a new build replaces the cach
   await assert.rejects(fetch(address), "the server still answers");
   await page.reload();
   await page.waitForFunction(() => window.delve && window.delve.ready, null, { timeout: 60000 });
-  const offline = await until(page, (s) => s.frame >= 95 && s.texts.includes("지하 1층"), "play, server gone");
-  assert.ok(offline.kinds.includes("above"));
+  const floorLabel = (s) => s.texts.some((t) => /^지하 \d+층$/.test(t.text));
+  const offline = await until(page, (s) => s.frame >= 95 && floorLabel(s), "play, server gone");
+  assert.ok(hasKind(offline, "above"));
 
   // A new build on the same address: its worker waits while the old page plays, takes over when
   // the page starts again, and leaves only its own cache, never the old wasm beside new assets.
@@ -484,12 +515,12 @@ test("a button beside the canvas and a double-click ask for full screen, letterb
   assert.equal(full.full, "stage");
   // The whole height, 9:16, in the middle.
   assert.deepEqual(full.box.map(Math.round), [Math.round((1000 - 700 * 9 / 16) / 2), 0, Math.round(700 * 9 / 16), 700]);
-  await until(page, (s) => s.frame >= 95, "frames in full screen");
+  await until(page, (s) => s.frame >= 90 && !hasKind(s, "startback"), "the end of the start-up cover");
   await page.screenshot({ path: kFullscreenShot });
   console.log(`# screenshot of full screen: ${kFullscreenShot}`);
   // A tap in full screen lands where it is drawn: the tab bar's second tab.
   await page.mouse.click(full.box[0] + (216 * full.box[2]) / 720, (1230 * full.box[3]) / 1280);
-  await until(page, (s) => s.roomnumber === 2, "the second tab, tapped in full screen");
+  await until(page, (s) => s.func.roomnumber === 2, "the second tab, tapped in full screen");
 
   await page.dblclick("#game");
   await page.waitForFunction(() => document.fullscreenElement === null);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/audio.h"
-#include "platform/platform.h"
 #include "platform/services.h"
 
 namespace delve {
@@ -51,27 +50,23 @@ class LastAddressBrowser : public Browser {
   std::string last;
 };
 
+// Ends when asked; shows the player nothing, keeping only the last message for a look afterwards.
 class LocalSystem : public System {
  public:
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
+  void fail(const std::string& why) override {
+    quit_ = true;
+    failure_ = why;
+  }
+  const std::string& failure() const override { return failure_; }
+  void tellPlayer(const std::string& message) override { lastMessage_ = message; }
+  const std::string& lastMessage() const { return lastMessage_; }
 
  private:
   bool quit_ = false;
-};
-
-// The backends of a game that nobody hears or watches, around the storage and random source that
-// it is given: headless runs, the balance runs, the soak and the benchmarks.
-struct QuietBackends {
-  NoAudio audio;
-  NoAds ads;
-  NoGameServices services;
-  LastAddressBrowser browser;
-  LocalSystem system;
-
-  Platform platform(Storage& storage, Random& random, const Catalogue& catalogue) {
-    return Platform{audio, storage, random, ads, services, browser, system, catalogue};
-  }
+  std::string failure_;
+  std::string lastMessage_;
 };
 
 }  // namespace delve

@@ -10,7 +10,7 @@
 
 #include "platform/audio.h"
 #include "platform/catalogue.h"
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 #include "platform/sdl/window_place.h"
 #include "platform/services.h"
 #include "platform/shell.h"

@@ -91,7 +91,8 @@ WindowPlace fitToDisplays(WindowPlace place, std::span<const DisplayArea> displa
 }
 
 std::optional<WindowPlace> loadWindowPlace(Storage& storage) {
-  const ReadResult file = storage.read(kSettingsFileName);
+  // A few lines: anything far larger is no settings file of ours.
+  const ReadResult file = storage.read(kSettingsFileName, 4096);
   if (!file.isFound()) return std::nullopt;
   return parseWindowPlace(
       std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
@@ -99,7 +100,7 @@ std::optional<WindowPlace> loadWindowPlace(Storage& storage) {
 
 WriteResult saveWindowPlace(Storage& storage, const WindowPlace& place) {
   const std::string text = windowPlaceText(place);
-  return storage.replace(kSettingsFileName, Bytes(text.begin(), text.end()));
+  return storage.replace(kSettingsFileName, Bytes(text.begin(), text.end()), Durability::Durable);
 }
 
 }  // namespace delve
