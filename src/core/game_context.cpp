@@ -4,6 +4,7 @@
 
 namespace delve {
 
-GameContext::GameContext(Platform p, World& w) : platform(p), world(w), saveFile(p.storage), log(&std::cerr) {}
+GameContext::GameContext(Platform p, World& w)
+    : platform(p), world(w), saveFile(p.storage), log(&std::cerr) {}
 
 }  // namespace delve

@@ -26,6 +26,11 @@ std::uint64_t seedOf(const std::string& text) {
   return *n;
 }
 
+std::string saveFile(const char* option, const std::string& file) {
+  if (file.empty()) throw UsageError(std::string(option) + " needs a file");
+  return file;
+}
+
 // clang-format off
 constexpr OptionRow<Options> kOptions[] = {
     {.name = "(no options)", .help = "play in a window", .apply = nullptr},
@@ -69,6 +74,15 @@ constexpr OptionRow<Options> kOptions[] = {
      .help = "where the pictures and sounds are (default: next to the program,\n"
              "or ../share/delve/assets from it when installed)",
      .apply = [](Options& o, const Value& v) { o.assetDir = *v; }},
+    {.name = "--export-save", .value = "FILE", .help = "write the save (default1.ini of the save folder) to FILE and exit",
+     .apply = [](Options& o, const Value& v) { o.exportSave = saveFile("--export-save", *v); }},
+    {.name = "--import-save", .value = "FILE",
+     .help = "check that FILE is a save the game loads, install it as the save\n"
+             "(the save it replaces is kept as default1.ini.bak) and exit;\n"
+             "close the game first, or its next save replaces it again",
+     .apply = [](Options& o, const Value& v) { o.importSave = saveFile("--import-save", *v); }},
+    {.name = "--version", .help = "the version and the commit it was built from",
+     .apply = [](Options& o, const Value&) { o.version = true; }},
     {.name = "--help", .help = "this text", .apply = [](Options& o, const Value&) { o.help = true; }, .alias = "-h"},
 };
 // clang-format on
@@ -82,6 +96,20 @@ std::string usageText() {
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options o;
   parseOptions<Options>(kOptions, args, o);
+  if (o.exportSave || o.importSave) {
+    const char* mover = o.exportSave ? "--export-save" : "--import-save";
+    const std::pair<bool, const char*> runOptions[] = {{o.exportSave && o.importSave, "--import-save"},
+                                                       {o.headless, "--headless"},
+                                                       {o.frames.has_value(), "--frames"},
+                                                       {o.seed.has_value(), "--seed"},
+                                                       {o.scriptFile.has_value(), "--script"},
+                                                       {o.autoplay, "--autoplay"},
+                                                       {o.dumpFile.has_value(), "--dump"},
+                                                       {o.screenshotFile.has_value(), "--screenshot"}};
+    for (const auto& [given, name] : runOptions)
+      if (given)
+        throw UsageError(std::string(mover) + " moves the save and plays nothing: it takes no " + name);
+  }
   if (o.headless && !o.frames) throw UsageError("--headless needs --frames N");
   return o;
 }
