@@ -142,17 +142,12 @@ std::string SaveFile::text(const Wp1& state) {
 
 std::string SaveFile::currentText(const Wp1& state) {
   return iniText(state, [this](std::size_t i, double value) -> const std::string& {
-    ShownValue& shown = shown_[i];
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    if (shown.text.empty() || shown.bits != bits) {
-      shown.bits = bits;
-      if (std::isnan(value) && !std::exchange(reportedNaN_, true))
+    return shown_.text(i, value, [&](double changed) {
+      if (std::isnan(changed) && !std::exchange(reportedNaN_, true))
         report_ << "delve: " << kSaveKeys[i].key << " is not a number; it is saved as its default "
                 << decimal::shortest(kSaveKeys[i].fallback) << "\n";
-      shown.text = decimal::shortest(savedValue(kSaveKeys[i], value));
-    }
-    return shown.text;
+      return decimal::shortest(savedValue(kSaveKeys[i], changed));
+    });
   });
 }
 
