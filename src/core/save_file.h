@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/number_texts.h"
+#include "core/number_text_cache.h"
 #include "core/wp1_fields.h"
 #include "platform/storage.h"
 
@@ -109,10 +109,10 @@ class SaveFile {
   std::string asideWhy_;    // for the message once it is kept
   std::string notice_;
   bool reportedNaN_ = false;
-  Bytes lastWritten_;                 // the scrambled bytes of this run's last good write
-  bool lastDurable_ = false;          // whether they were made durable
-  bool backupOnDisk_ = false;         // whether this run kept a backup whose bytes are on the disk
-  NumberTexts<kSaveKeyCount> shown_;  // the text of each key's value as last written
+  Bytes lastWritten_;                     // the scrambled bytes of this run's last good write
+  bool lastDurable_ = false;              // whether they were made durable
+  bool backupOnDisk_ = false;             // whether this run kept a backup whose bytes are on the disk
+  NumberTextCache<kSaveKeyCount> shown_;  // the text of each key's value as last written
 };
 
 }  // namespace delve

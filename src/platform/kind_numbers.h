@@ -31,7 +31,8 @@ class KindNumbers {
   // The kind's number, or kNone when no object ever had the kind.
   std::uint32_t find(std::string_view kind) const {
     Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(kind.data()) >> 3) % kRecent];
-    if (recent.data && recent.data == kind.data() && sameName(*names_[recent.number], kind)) return recent.number;
+    if (recent.data && recent.data == kind.data() && sameName(*names_[recent.number], kind))
+      return recent.number;
     const auto found = numbers_.find(kind);
     if (found == numbers_.end()) return kNone;
     recent = {kind.data(), found->second};

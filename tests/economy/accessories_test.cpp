@@ -53,11 +53,7 @@ class AccessoryGame : public UiGame {
     confirm();
   }
   Accessory& accessory(int k) { return wp1().accessory(k); }
-  const DrawnText* textAt(double x, double y) {
-    for (const DrawnText& t : drawn().texts())
-      if (t.x == x && t.y == y) return &t;
-    return nullptr;
-  }
+  const DrawnText* textAt(double x, double y) { return drawn().textAt(x, y); }
   std::string lineText(int k, int line) {
     frame();
     const AccessoryRow& row = kAccessories[k - 1];

@@ -23,15 +23,11 @@
 #include "core/save_file.h"
 #include "core/wp1_fields.h"
 #include "platform/local/folder_storage.h"
+#include "support/env.h"
 #include "support/temp_folder.h"
 
 namespace delve {
 namespace {
-
-int envOr(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
-}
 
 // Starts `delve --headless` on the folder, autoplaying for far longer than it will live.
 pid_t startGame(const std::string& folder, int seed) {

@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,12 +81,26 @@ Difference compare(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
 constexpr int kMenuTaps[] = {880, 930, 1020, 1060, 1100, 1160};
 constexpr int kPlayedFrames = 1500;
 
-void play(const std::function<void(testing::TestGame&, int frame)>& look) {
+// One frame of the play as the tests look at it.
+struct PlayedFrame {
+  RecordingCanvas drawn;
+  double movement = 0;  // wp1's walk state after the frame
+  bool fading = false;  // the floor change's fade at partial opacity, where a format's rounding shows
+};
+
+struct Play {
+  std::vector<PlayedFrame> frames;
+  double stage = 0;
+  bool sawStatistics = false, sawTutorial = false, sawMenuClosed = false;
+  double onpopupAtTheEnd = -1;
+};
+
+Play record() {
+  Play play;
   testing::TestGame game;
   Autoplayer player;
   const std::string_view menuControls[] = {kinds::menu, kinds::statb, kinds::close,
                                            kinds::menu, kinds::tutob, kinds::accept8};
-  bool sawStatistics = false, sawTutorial = false, sawMenuClosed = false;
   std::optional<Rect> tapped;
   for (int f = 0; f < kPlayedFrames; ++f) {
     auto& g = game.game();
@@ -103,21 +118,44 @@ void play(const std::function<void(testing::TestGame&, int frame)>& look) {
     for (std::size_t i = 0; i < std::size(kMenuTaps); ++i) {
       if (f == kMenuTaps[i]) {
         tapped = Autoplayer::controlArea(g, menuControls[i]);
-        ASSERT_TRUE(tapped) << menuControls[i] << " at frame " << f;
+        if (!tapped)
+          throw std::runtime_error(std::string(menuControls[i]) + " is not there at frame " +
+                                   std::to_string(f));
         g.press(tapped->x + tapped->w / 2, tapped->y + tapped->h / 2);
       }
       if (f == kMenuTaps[i] + 1) g.release(tapped->x + tapped->w / 2, tapped->y + tapped->h / 2);
     }
     player.beforeFrame(g);
     game.frame();
-    sawStatistics |= g.world().count(kinds::statdraw) > 0;
-    sawTutorial |= g.wp1().onpopup == 2;
-    sawMenuClosed |= f > 1030 && f < 1060 && g.wp1().menuup == 0;
-    look(game, f);
+    play.sawStatistics |= g.world().count(kinds::statdraw) > 0;
+    play.sawTutorial |= g.wp1().onpopup == 2;
+    play.sawMenuClosed |= f > 1030 && f < 1060 && g.wp1().menuup == 0;
+    const auto& sprites = game.drawn().sprites();
+    const bool fading = std::any_of(sprites.begin(), sprites.end(), [](const DrawnSprite& d) {
+      return d.name == "bfade_" && d.opacity > 0 && d.opacity < 1;
+    });
+    play.frames.push_back({game.drawn(), g.wp1().movement, fading});
   }
-  ASSERT_GE(game.wp1().stage, 3) << "the run should have seen floor changes";
-  ASSERT_TRUE(sawStatistics && sawMenuClosed && sawTutorial) << "the menu's screens should have shown";
-  ASSERT_EQ(game.wp1().onpopup, 0) << "the tutorial should have been read to its end";
+  play.stage = game.wp1().stage;
+  play.onpopupAtTheEnd = game.wp1().onpopup;
+  return play;
+}
+
+// The play is recorded once for every test of a run.
+const Play& played() {
+  static const Play play = record();
+  return play;
+}
+
+TEST(FrameComposer, ThePlaySeesFloorChangesFadesAndEveryMenuScreen) {
+  const Play& play = played();
+  EXPECT_GE(play.stage, 3) << "the run should have seen floor changes";
+  EXPECT_GT(
+      std::count_if(play.frames.begin(), play.frames.end(), [](const PlayedFrame& f) { return f.fading; }),
+      20);
+  EXPECT_TRUE(play.sawStatistics && play.sawMenuClosed && play.sawTutorial)
+      << "the menu's screens should have shown";
+  EXPECT_EQ(play.onpopupAtTheEnd, 0) << "the tutorial should have been read to its end";
 }
 
 // Frames where the picture changes most: every tenth, and the two after each tap or key.
@@ -128,42 +166,54 @@ bool looksAt(int f) {
   return false;
 }
 
-TEST(FrameComposer, ComposedPicturesHaveThePixelsOfWholeFrames) {
+// The frames are composed in order from the first; each case compares the pictures of its own
+// stretch, so that the comparisons, which take the time, run beside each other.
+struct Stretch {
+  int from, to;
+};
+class ComposedPictures : public ::testing::TestWithParam<Stretch> {};
+
+TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {
+  const auto [from, to] = GetParam();
+  const Play& play = played();
   Target window(kWindowFormat, kWindowFormat), fresh(kWindowFormat, kWindowFormat);
   Target plain(SDL_PIXELFORMAT_RGBA32, SdlCanvas::kAsLoaded);
   FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
   ASSERT_NE(composer.picture(), nullptr);
-  int compared = 0, fadeFrames = 0;
-  play([&](testing::TestGame& game, int f) {
-    composer.compose(game.drawn());
-    // The floor change's fade is drawn at partial opacity, where a format's rounding would show.
-    const auto& sprites = game.drawn().sprites();
-    const bool fading = std::any_of(sprites.begin(), sprites.end(), [](const DrawnSprite& d) {
-      return d.name == "bfade_" && d.opacity > 0 && d.opacity < 1;
-    });
-    fadeFrames += fading;
-    if (!looksAt(f) && !(fading && f % 3 == 0)) return;
-    const std::vector<Uint8> whole = fresh.drawWhole(game.drawn());
+  int compared = 0;
+  for (int f = 0; f < to; ++f) {
+    const PlayedFrame& frame = play.frames[std::size_t(f)];
+    composer.compose(frame.drawn);
+    if (f < from || (!looksAt(f) && !(frame.fading && f % 3 == 0))) continue;
+    const std::vector<Uint8> whole = fresh.drawWhole(frame.drawn);
     const Difference d = compare(window.pixels(composer.picture()), whole);
     EXPECT_EQ(d.largest, 0) << "frame " << f << " differs at (" << d.x << ", " << d.y << ")";
     ++compared;
     if (f % 50 == 0 || f % 10 != 0) {
-      const Difference rounding = compare(plain.drawWhole(game.drawn()), whole);
+      const Difference rounding = compare(plain.drawWhole(frame.drawn), whole);
       EXPECT_LE(rounding.largest, 2) << "frame " << f << " at (" << rounding.x << ", " << rounding.y << ")";
     }
-  });
-  EXPECT_GT(compared, 150);
-  EXPECT_GT(fadeFrames, 20);
+  }
+  EXPECT_GT(compared, (to - from) / 10) << "frames " << from << " to " << to;
 }
 
+INSTANTIATE_TEST_SUITE_P(FrameComposer, ComposedPictures,
+                         ::testing::Values(Stretch{0, 500}, Stretch{500, 1000}, Stretch{1000, kPlayedFrames}),
+                         [](const ::testing::TestParamInfo<Stretch>& stretch) {
+                           return "Frames" + std::to_string(stretch.param.from) + "To" +
+                                  std::to_string(stretch.param.to);
+                         });
+
 TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
+  const Play& play = played();
   Target window(kWindowFormat, kWindowFormat);
   FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
   int panelRedraws = 0, fightFrames = 0;
   std::size_t readBeforeTheCoverWent = 0;
-  play([&](testing::TestGame& game, int f) {
+  for (int f = 0; f < kPlayedFrames; ++f) {
+    const PlayedFrame& frame = play.frames[std::size_t(f)];
     if (f == 90) readBeforeTheCoverWent = window.canvas().loadedPictures();
-    const bool changed = composer.compose(game.drawn());
+    const bool changed = composer.compose(frame.drawn);
     if (f == 0) {
       // The cover hides everything else: only its own picture is read for the first frame.
       EXPECT_EQ(window.canvas().loadedPictures(), 1u);
@@ -184,11 +234,11 @@ TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
       EXPECT_TRUE(window.canvas().holds("panel_back"));
     }
     // Fighting with the market standing still: the battle area is drawn again, the panel is not.
-    if (f >= 180 && f < 290 && game.wp1().movement == 0) {
+    if (f >= 180 && f < 290 && frame.movement == 0) {
       ++fightFrames;
       panelRedraws += composer.redrawnRows() > 540;
     }
-  });
+  }
   EXPECT_GT(fightFrames, 50);
   EXPECT_EQ(panelRedraws, 0);
 }

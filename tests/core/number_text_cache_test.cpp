@@ -1,5 +1,5 @@
 // The save's texts of its numbers, made again only when a number's bits change.
-#include "core/number_texts.h"
+#include "core/number_text_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 namespace delve {
 namespace {
 
-TEST(NumberTexts, MadeAgainExactlyWhenTheBitsChange) {
-  NumberTexts<2> texts;
+TEST(NumberTextCache, MadeAgainExactlyWhenTheBitsChange) {
+  NumberTextCache<2> texts;
   int made = 0;
   const auto text = [&](std::size_t slot, double value) {
     return texts.text(slot, value, [&](double v) {
@@ -25,12 +25,12 @@ TEST(NumberTexts, MadeAgainExactlyWhenTheBitsChange) {
     double value;
     int madeAfter;
   } steps[] = {
-      {0, 0.0, 1},   // first look
-      {0, 0.0, 1},   // unchanged
-      {0, -0.0, 2},  // equal as numbers, but another text
-      {1, -0.0, 3},  // the other slot has its own
-      {0, kNaN, 4},  {0, kNaN, 4},  // a NaN is the same as itself
-      {0, 7.5, 5},   {1, -0.0, 5},
+      {0, 0.0, 1},                 // first look
+      {0, 0.0, 1},                 // unchanged
+      {0, -0.0, 2},                // equal as numbers, but another text
+      {1, -0.0, 3},                // the other slot has its own
+      {0, kNaN, 4}, {0, kNaN, 4},  // a NaN is the same as itself
+      {0, 7.5, 5},  {1, -0.0, 5},
   };
   for (const Step& s : steps) {
     text(s.slot, s.value);

@@ -12,7 +12,7 @@
 namespace delve {
 
 template <std::size_t N>
-class NumberTexts {
+class NumberTextCache {
  public:
   // The text of `value` in slot i: `make(value)` when the slot held another number (or none).
   template <class Make>
