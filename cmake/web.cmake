@@ -1,12 +1,11 @@
 # The browser's build (scripts/web configures it with emcmake): the game's layers on the page's
 # backend of src/platform/web, without SDL. The page goes to site/ of the build folder: index.html,
-# delve.js, delve.wasm and assets/ (the desktop build's generated pictures and sounds, the catalogue
-# and the catalogue's font files).
-set(DELVE_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/default/assets" CACHE PATH
-    "The pictures and sounds drawn by the desktop build's generator")
-set(DELVE_FONT_DIR "/usr/share/fonts/truetype/nanum" CACHE PATH "Where the catalogue's font files are")
-if(NOT EXISTS ${DELVE_WEB_ASSETS}/catalogue.txt)
-  message(FATAL_ERROR "No generated assets in ${DELVE_WEB_ASSETS}: build the desktop's delve_assets first")
+# delve.js, delve.wasm and assets/, made by the desktop build (cmake/assets.cmake).
+set(DELVE_DESKTOP_BUILD "${CMAKE_SOURCE_DIR}/build/default" CACHE PATH
+    "The desktop build whose delve_assets made the assets")
+set(desktop_assets ${DELVE_DESKTOP_BUILD}/assets)
+if(NOT EXISTS ${desktop_assets}/catalogue.txt)
+  message(FATAL_ERROR "No assets in ${desktop_assets}: build the desktop's delve_assets first")
 endif()
 
 delve_layer(platform_web DIR platform/web LINKS platform)
@@ -27,30 +26,18 @@ set_target_properties(delve_web PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${site}
   LINK_DEPENDS ${page_js})
 
-# The catalogue's font files, made fit for the browser's font loader.
-find_program(DELVE_NODE NAMES node nodejs REQUIRED)
-file(STRINGS ${CMAKE_SOURCE_DIR}/assets/catalogue.txt font_lines REGEX "^font ")
-set(font_names)
-foreach(line ${font_lines})
-  string(REGEX MATCH "file=([^ ]+)" _ "${line}")
-  list(APPEND font_names ${CMAKE_MATCH_1})
-endforeach()
-list(REMOVE_DUPLICATES font_names)
-set(web_fonts)
-foreach(name ${font_names})
-  add_custom_command(
-    OUTPUT ${site}/assets/${name}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/assets
-    COMMAND ${DELVE_NODE} ${CMAKE_SOURCE_DIR}/tools/web/font_for_web.mjs ${DELVE_FONT_DIR}/${name} ${site}/assets/${name}
-    DEPENDS ${DELVE_FONT_DIR}/${name} ${CMAKE_SOURCE_DIR}/tools/web/font_for_web.mjs
-    COMMENT "Font ${name} for the browser")
-  list(APPEND web_fonts ${site}/assets/${name})
-endforeach()
-
+# The page's assets: the desktop's fonts, sounds and catalogue as they are, its pictures as WebP
+# (the PNGs' pixels, smaller) and the PNG icon that the page names as its own.
+include(cmake/catalogue.cmake)
+delve_catalogue(font file fonts)
+delve_catalogue(sound file sounds)
+set(shared catalogue.txt app_icon.png ${fonts} ${sounds})
+list(TRANSFORM shared PREPEND ${desktop_assets}/)
 add_custom_target(delve_web_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/src/platform/web/index.html ${site}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DELVE_WEB_ASSETS} ${site}/assets
-  COMMAND ${CMAKE_COMMAND} -E remove -f ${site}/assets/.stamp
-  DEPENDS ${web_fonts}
-  COMMENT "Gathering the page and its assets")
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}/assets
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DELVE_DESKTOP_BUILD}/web-pictures ${site}/assets
+  COMMAND ${CMAKE_COMMAND} -E copy ${shared} ${site}/assets
+  COMMENT "Gathering the page and its assets"
+  VERBATIM)
 add_dependencies(delve_web delve_web_site)

@@ -75,7 +75,8 @@ mergeInto(LibraryManager.library, {
 
     loadPicture: async function (picture) {
       try {
-        const response = await fetch("assets/" + picture.name + ".png");
+        // The build's WebP copy of the picture: the same pixels as the desktop's PNG, smaller.
+        const response = await fetch("assets/" + picture.name + ".webp");
         if (!response.ok) throw new Error(response.status);
         picture.image = await createImageBitmap(await response.blob());
       } catch (e) {
