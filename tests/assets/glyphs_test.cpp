@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.h"
-#include "core/buildings.h"
+#include "robot/autoplayer.h"
+#include "core/building_table.h"
 #include "core/number_text.h"
 #include "core/potions.h"
 #include "core/save_file.h"

@@ -19,7 +19,7 @@ TEST(HugeSave, OverflowedAmountsComeBackAsTheLargestOfTheirSign) {
     Wp1 saved;
     saved.money = sign * 1e308;
     for (double& count : saved.build) count = sign * 1e308;  // their income overflows the miles
-    saved.stage = 1e308;                                      // and the floor the monster's hit points
+    saved.stage = 1e308;                                     // and the floor the monster's hit points
     UiGame game([&](TestGame& t) { ASSERT_TRUE(SaveFile(t.storage()).write(saved)); });
     game.runThrough(160);
     ASSERT_TRUE(std::isinf(game.wp1().money)) << game.wp1().money;

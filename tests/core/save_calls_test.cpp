@@ -106,11 +106,12 @@ Played play(const std::filesystem::path& folder, int frames, const std::string& 
   const std::string log = logs / "calls.txt", errors = logs / "errors.txt";
   std::string folderName = folder.string();
   if (folderName.back() != '/') folderName += '/';
-  const std::string command = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD=" +
-                              std::string(DELVE_FILE_CALL_LOG) + " DELVE_CALL_FOLDER=" + folderName +
-                              " DELVE_CALL_LOG=" + log + (fail.empty() ? "" : " DELVE_CALL_FAIL=" + fail) + " " +
-                              DELVE_EXE_PATH + " --headless --autoplay --seed 3 --frames " + std::to_string(frames) +
-                              " --save-dir " + folderName + " >/dev/null 2>" + errors;
+  const std::string command =
+      "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LD_PRELOAD=" + std::string(DELVE_FILE_CALL_LOG) +
+      " DELVE_CALL_FOLDER=" + folderName + " DELVE_CALL_LOG=" + log +
+      (fail.empty() ? "" : " DELVE_CALL_FAIL=" + fail) + " " + DELVE_EXE_PATH +
+      " --headless --autoplay --seed 3 --frames " + std::to_string(frames) + " --save-dir " + folderName +
+      " >/dev/null 2>" + errors;
   const int status = std::system(command.c_str());
   std::ifstream in(errors);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(std::istreambuf_iterator<char>(in), {}),
@@ -132,8 +133,8 @@ void checkCalls(const Played& run, const std::vector<std::string>& before) {
     if (c.result < 0) {
       // Only the look for a save or a backup that is not there yet, and a new game's first
       // exchange of names, which has no file to exchange with.
-      const bool missingRead = c.name == "open" && (std::stoi(c.words[1]) & O_ACCMODE) == O_RDONLY &&
-                               model.at(c.words[0]) == 0;
+      const bool missingRead =
+          c.name == "open" && (std::stoi(c.words[1]) & O_ACCMODE) == O_RDONLY && model.at(c.words[0]) == 0;
       const bool firstExchange = c.name == "renameat2" && model.at(SaveFile::kFileName) == 0;
       EXPECT_TRUE(c.error == ENOENT && (missingRead || firstExchange)) << "a call of a save failed";
       ++failed;
@@ -148,7 +149,8 @@ void checkCalls(const Played& run, const std::vector<std::string>& before) {
     // A save whose bytes may not be on the disk yet stands beside a backup whose bytes are: a
     // power cut then leaves at least one whole save.
     if (intoSave && !model.synced(model.at(SaveFile::kFileName))) {
-      EXPECT_TRUE(model.synced(model.at(SaveFile::kBackupName))) << "a quick save without a backup on the disk";
+      EXPECT_TRUE(model.synced(model.at(SaveFile::kBackupName)))
+          << "a quick save without a backup on the disk";
     }
     saves += intoSave;
     syncs += c.name == "fsync" || c.name == "fdatasync";
@@ -159,7 +161,8 @@ void checkCalls(const Played& run, const std::vector<std::string>& before) {
   // The disk is waited for at most every 100 ms of the run (twice at such a moment: the file that
   // becomes the backup and the new one), at its end, and at the first save.
   const double milliseconds = (run.calls.back().microseconds - run.calls.front().microseconds) / 1000.0;
-  EXPECT_LE(syncs, 2 * (static_cast<int>(milliseconds / 100) + 1) + 2) << saves << " saves in " << milliseconds << " ms";
+  EXPECT_LE(syncs, 2 * (static_cast<int>(milliseconds / 100) + 1) + 2)
+      << saves << " saves in " << milliseconds << " ms";
   EXPECT_GE(saves, 9);
 }
 

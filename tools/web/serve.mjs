@@ -14,6 +14,7 @@ const kTypes = {
   ".ogg": "audio/ogg",
   ".woff2": "font/woff2",
   ".txt": "text/plain; charset=utf-8",
+  ".webmanifest": "application/manifest+json",
 };
 
 export function serve(folder, port = 0) {

@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "platform/local/backends.h"
+#include "platform/local/seeded_random.h"
+#include "platform/recording_canvas.h"
 #include "platform/web/frame_schedule.h"
 #include "platform/web/page.h"
 #include "platform/web/redraw_regions.h"
@@ -18,12 +21,16 @@ constexpr Rect kScreen{0, 0, 720, 1280};
 // Everything of the one run of the page, from the first call of the page on.
 struct PageRun {
   WebClientMaker makeClient;
+  SaveRules* saveRules = nullptr;
   std::optional<Catalogue> catalogue;
   std::optional<WebCanvas> screen;
   WebAudio audio;
   WebStorage storage;
   WebBrowser browser;
-  std::unique_ptr<WebClient> client;
+  PageSystem system;
+  SeededRandom random;
+  std::optional<Backends> backends;
+  std::unique_ptr<ShellClient> client;
   RecordingCanvas shown, next;  // the frame on the screen, and the one being run
   bool drawn = false;
   FrameSchedule schedule{30};
@@ -42,10 +49,28 @@ bool running() {
 
 }  // namespace
 
-void runInPage(WebClientMaker makeClient) {
+void runInPage(WebClientMaker makeClient, SaveRules& rules, const std::string& version) {
   page().makeClient = std::move(makeClient);
+  page().saveRules = &rules;
+  delve_page_show_version(version.c_str());
   delve_page_boot();
 }
+
+namespace {
+
+void startClient() {
+  PageRun& run = page();
+  run.client = run.makeClient(run.backends->platform());
+  // The first frame of a new game is drawn whole.
+  run.drawn = false;
+  run.schedule.restart();
+}
+
+void tell(const std::string& notice) {
+  if (!notice.empty()) delve_page_notice(notice.c_str());
+}
+
+}  // namespace
 
 }  // namespace delve
 
@@ -67,14 +92,19 @@ EMSCRIPTEN_KEEPALIVE void delve_web_catalogue(const char* text) {
 EMSCRIPTEN_KEEPALIVE void delve_web_begin() {
   delve::PageRun& run = page();
   run.screen.emplace(*run.catalogue);
-  run.client = run.makeClient({*run.catalogue, run.audio, run.storage, run.browser});
+  run.backends.emplace(*run.catalogue, run.storage, run.random)
+      .use(run.audio)
+      .use(run.browser)
+      .use(run.system);
+  delve::startClient();
   delve_page_start_refreshes();
 }
 
 EMSCRIPTEN_KEEPALIVE void delve_web_refresh(double now) {
   delve::PageRun& run = page();
   if (!delve::running() || run.hidden || !run.schedule.due(now)) return;
-  run.client->frame(run.next);
+  run.client->frame();
+  run.client->draw(run.next);
   if (!run.drawn) {
     run.next.replay(*run.screen);
     run.drawn = true;
@@ -121,9 +151,42 @@ EMSCRIPTEN_KEEPALIVE void delve_web_leaving() {
   if (delve::running()) page().client->leaving();
 }
 
+// The page's save controls: the download of the save, and a file the player chose.
+// The page's save controls: the download of the save, and a file the player chose.
+EMSCRIPTEN_KEEPALIVE void delve_web_export() {
+  delve::PageRun& run = page();
+  if (!delve::running()) return;
+  // Saved first, so that the file holds this moment.
+  run.client->leaving();
+  std::string notice;
+  if (const std::optional<delve::SaveDownload> save = run.saveRules->exportSave(run.storage, notice))
+    delve_page_download(save->name.c_str(), save->bytes.data(), int(save->bytes.size()));
+  delve::tell(notice);
+}
+
+EMSCRIPTEN_KEEPALIVE int delve_web_may_import(double bytes) {
+  if (!delve::running()) return 0;
+  std::string notice;
+  const bool may = page().saveRules->mayBeSave(bytes, notice);
+  delve::tell(notice);
+  return may ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void delve_web_import(const std::uint8_t* bytes, int length) {
+  delve::PageRun& run = page();
+  if (!delve::running()) return;
+  std::string notice;
+  if (run.saveRules->importSave(run.storage, delve::Bytes(bytes, bytes + length), notice)) {
+    // The game that ran ends here without a word more; the new one loads the file just installed.
+    run.client.reset();
+    delve::startClient();
+  }
+  delve::tell(notice);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* delve_web_state() {
   delve::PageRun& run = page();
-  run.state = run.client ? run.client->debugState(run.shown) : "null";
+  run.state = run.client ? run.client->report(run.shown) : "null";
   return run.state.c_str();
 }
 }

@@ -41,7 +41,8 @@ struct Log {
     if (f == nullptr || out == nullptr) return;
     folder = f;
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    fd = static_cast<int>(::syscall(SYS_openat, AT_FDCWD, out, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644));
+    fd =
+        static_cast<int>(::syscall(SYS_openat, AT_FDCWD, out, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644));
     if (const char* fail = std::getenv("DELVE_CALL_FAIL")) {
       const char* colon = std::strchr(fail, ':');
       if (colon != nullptr) {
@@ -62,8 +63,7 @@ bool watched(const char* path) {
   const Log& l = log();
   if (l.fd < 0 || path == nullptr) return false;
   std::string p = path;
-  return p.compare(0, l.folder.size(), l.folder) == 0 ||
-         (p + "/").compare(0, l.folder.size(), l.folder) == 0;
+  return p.compare(0, l.folder.size(), l.folder) == 0 || (p + "/").compare(0, l.folder.size(), l.folder) == 0;
 }
 
 std::string nameOf(const char* path) {
@@ -121,7 +121,9 @@ int openAtThrough(const char* call, int dir, const char* path, int flags, mode_t
 }
 
 mode_t modeOf(int flags, va_list arguments) {
-  return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+  return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE
+             ? static_cast<mode_t>(va_arg(arguments, int))
+             : 0;
 }
 
 // A call on a file descriptor of the folder: logged by its path.
