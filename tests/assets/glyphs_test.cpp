@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "robot/autoplayer.h"
 #include "core/building_table.h"
 #include "core/number_text.h"
 #include "core/potions.h"
@@ -22,6 +21,7 @@
 #include "economy/ore_market.h"
 #include "economy/pets.h"
 #include "economy/shop.h"
+#include "robot/autoplayer.h"
 #include "support/late_save.h"
 #include "support/test_game.h"
 
