@@ -88,16 +88,12 @@ class Session : public ShellClient {
   }
   void releaseKey(Key key) override { game_.releaseKey(key); }
 
-  void frame(Canvas& canvas) override {
-    advance();
-    game_.draw(canvas);
-  }
-  // Runs the next frame without drawing it.
-  void advance() {
+  void step() override {
     script_.beforeFrame(game_, game_.lastFrame() + 1);
     if (options_.autoplay) autoplayer_.beforeFrame(game_);
     game_.frame();
   }
+  void draw(Canvas& canvas) override { game_.draw(canvas); }
   void leaving() override { game_.saveNow(); }
   bool finished() const override {
     return system_.quitRequested() || (options_.frames && game_.lastFrame() + 1 >= *options_.frames);
@@ -144,7 +140,7 @@ int runHeadless(const Run& run) {
                   backends.system);
   // Nobody looks at a headless run's frames but at the last, and only for a dump or a screenshot.
   RecordingCanvas canvas;
-  while (!session.finished()) session.advance();
+  while (!session.finished()) session.step();
   if (o.dumpFile || o.screenshotFile) session.game().draw(canvas);
   session.finish(canvas, run.catalogue);
   const Wp1& s = session.game().wp1();

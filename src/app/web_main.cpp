@@ -48,7 +48,8 @@ class PageSession : public WebClient {
     if (key == Key::Back) game_.holdBack(held);
   }
   void releaseKey(Key key) override { game_.releaseKey(key); }
-  void frame(Canvas& canvas) override { game_.frame(canvas); }
+  void step() override { game_.frame(); }
+  void draw(Canvas& canvas) override { game_.draw(canvas); }
   void leaving() override { game_.saveNow(); }
   bool finished() const override { return system_.quitRequested(); }
 

@@ -16,8 +16,14 @@ class ShellClient {
   virtual void release(double x, double y) = 0;
   virtual void holdKey(Key key, bool held) = 0;
   virtual void releaseKey(Key key) = 0;
-  // Runs the next frame and draws it on the canvas.
-  virtual void frame(Canvas& canvas) = 0;
+  // Runs the next frame without drawing it: nobody can see it (a minimised window), or nobody looks.
+  virtual void step() = 0;
+  // Draws the last frame that ran.
+  virtual void draw(Canvas& canvas) = 0;
+  void frame(Canvas& canvas) {
+    step();
+    draw(canvas);
+  }
   // The program is closing, or going to the background where it may be ended unasked: keep the
   // player's progress now.
   virtual void leaving() = 0;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/sdl/surface_blend.h"
+
 namespace delve {
 namespace {
 
@@ -63,17 +65,6 @@ Uint32 withAlpha(Uint32 format) {
   }
 }
 
-// True when every pixel of a 32-bit surface with alpha is fully opaque.
-bool everyPixelOpaque(SDL_Surface* s) {
-  const Uint32 mask = s->format->Amask;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & mask) != mask) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string findFontFile(const std::string& file, const std::string& assetDir) {
@@ -89,11 +80,17 @@ std::string findFontFile(const std::string& file, const std::string& assetDir) {
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::string assetDir,
-                     std::uint32_t targetFormat)
+                     std::uint32_t targetFormat, PictureReader* reader)
     : renderer_(renderer),
       catalogue_(catalogue),
       assetDir_(std::move(assetDir)),
-      targetFormat_(targetFormat) {
+      targetFormat_(targetFormat),
+      reader_(reader) {
+  if (!reader_) {
+    ownReader_ =
+        std::make_unique<PictureReader>(assetDir_, PictureReader::Formats{targetFormat_, alphaFormat()});
+    reader_ = ownReader_.get();
+  }
   if (!TTF_WasInit()) TTF_Init();
 }
 
@@ -111,6 +108,7 @@ void SdlCanvas::warnOnce(const std::string& what) {
 
 void SdlCanvas::begin() {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
 }
@@ -118,6 +116,7 @@ void SdlCanvas::begin() {
 void SdlCanvas::clearArea(const Rect& pixels) {
   SDL_Rect r{int(pixels.x), int(pixels.y), int(pixels.w), int(pixels.h)};
   SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = Rect{double(r.x), double(r.y), double(r.w), double(r.h)};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderFillRect(renderer_, &r);
@@ -127,7 +126,7 @@ std::uint32_t SdlCanvas::alphaFormat() const {
   return withAlpha(targetFormat_);
 }
 
-SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format) {
+SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format, int access) {
   // One copy of the pixels at a time: a full-canvas picture is 3.7 MB.
   if (surface->format->format != format) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
@@ -135,7 +134,7 @@ SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format) {
     if (!converted) return nullptr;
     surface = converted;
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, access, surface->w, surface->h);
   if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
     SDL_DestroyTexture(t);
     t = nullptr;
@@ -145,39 +144,25 @@ SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format) {
   return t;
 }
 
-SDL_Surface* SdlCanvas::readFile(const std::string& name) {
-  SDL_Surface* s = IMG_Load((assetDir_ + "/" + name + ".png").c_str());
-  if (s && (s->format->BytesPerPixel != 4 || SDL_HasColorKey(s))) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    s = argb;
-  }
-  return s;
-}
-
 SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
+  if (targetFormat_ != kAsLoaded) return makePicture(reader_->take(name));
   Picture p;
-  if (targetFormat_ == kAsLoaded) {
-    if (SDL_Surface* loaded = IMG_Load((assetDir_ + "/" + name + ".png").c_str())) {
-      p.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
-      if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-      SDL_FreeSurface(loaded);
-    }
-  } else if (SDL_Surface* pixels = readFile(name)) {
-    p.opaque = everyPixelOpaque(pixels);
-    p.alpha = !p.opaque;
-    p.texture = texture(pixels, p.alpha ? alphaFormat() : targetFormat_);
+  if (SDL_Surface* loaded = IMG_Load((assetDir_ + "/" + name + ".png").c_str())) {
+    p.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
+    if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(loaded);
   }
   return p;
 }
 
-void SdlCanvas::giveAlpha(const std::string& name, Picture& p) {
-  SDL_Surface* pixels = readFile(name);
-  SDL_Texture* t = pixels ? texture(pixels, alphaFormat()) : nullptr;
-  if (!t) return;
-  SDL_DestroyTexture(p.texture);
-  p.texture = t;
-  p.alpha = true;
+SdlCanvas::Picture SdlCanvas::makePicture(PictureReader::Pixels pixels) {
+  Picture p;
+  if (!pixels.surface) return p;
+  p.opaque = pixels.opaque;
+  // Opaque pictures that the canvas may blend itself keep their pixels within its reach.
+  const int access = p.opaque && target_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  p.texture = texture(pixels.surface, p.opaque ? targetFormat_ : alphaFormat(), access);
+  return p;
 }
 
 SdlCanvas::Picture& SdlCanvas::picture(const std::string& name) {
@@ -190,7 +175,13 @@ SdlCanvas::Picture& SdlCanvas::picture(const std::string& name) {
 bool SdlCanvas::preload(std::string_view name) {
   const std::string key(name);
   if (pictures_.count(key) || !catalogue_.sprite(key)) return false;
-  picture(key);
+  if (targetFormat_ == kAsLoaded) {
+    picture(key);
+    return true;
+  }
+  reader_->ask(key);
+  if (std::optional<PictureReader::Pixels> pixels = reader_->takeIfRead(key))
+    pictures_.emplace(key, makePicture(*pixels)).first->second.used = clock_;
   return true;
 }
 
@@ -245,10 +236,36 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::optional<Placement> at = place(*info, frame, x, y, part);
   if (!at) return;
   const Uint8 alpha = alphaOf(opacity);
-  if (alpha < 255 && !p->alpha && targetFormat_ != kAsLoaded) giveAlpha(name, *p);
+  if (alpha < 255 && p->opaque && target_ && !turned(rotation) && pixel(at->dest.w) == at->source.w &&
+      pixel(at->dest.h) == at->source.h && blendOnTarget(*p, at->source, at->dest.x, at->dest.y, alpha))
+    return;
   SDL_SetTextureBlendMode(p->texture, p->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(p->texture, alpha);
   SDL_RenderCopyExF(renderer_, p->texture, &at->source, &at->dest, -rotation, &at->centre, SDL_FLIP_NONE);
+}
+
+bool SdlCanvas::blendOnTarget(const Picture& p, const SDL_Rect& source, double x, double y, Uint8 alpha) {
+  SDL_Rect bounds{0, 0, target_->w, target_->h};
+  if (clip_) {
+    const SDL_Rect clip{int(clip_->x), int(clip_->y), int(clip_->w), int(clip_->h)};
+    if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
+  }
+  const SDL_Rect dest{int(pixel(x)), int(pixel(y)), source.w, source.h};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&dest, &bounds, &shown)) return true;
+  void* pixels = nullptr;
+  int pitch = 0;
+  // What the renderer still holds back must reach the target first.
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;
+  const PixelRows from{
+      static_cast<Uint8*>(pixels) + (source.y + shown.y - dest.y) * pitch + (source.x + shown.x - dest.x) * 4,
+      pitch};
+  const PixelRows to{static_cast<Uint8*>(target_->pixels) + shown.y * target_->pitch + shown.x * 4,
+                     target_->pitch};
+  blendOpaque(from, to, shown.w, shown.h, alpha);
+  SDL_UnlockTexture(p.texture);
+  return true;
 }
 
 TTF_Font* SdlCanvas::font(const std::string& name, int outline) {
@@ -342,11 +359,13 @@ Rect SdlCanvas::clipPixels(const Rect& region) {
 void SdlCanvas::clip(std::optional<Rect> region) {
   if (!region) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     return;
   }
   const Rect p = clipPixels(*region);
   SDL_Rect r{int(p.x), int(p.y), int(p.w), int(p.h)};
   SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = Rect{double(r.x), double(r.y), double(r.w), double(r.h)};
 }
 
 std::optional<SdlCanvas::Footprint> SdlCanvas::footprint(const DrawnRect& r) {
