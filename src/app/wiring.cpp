@@ -31,7 +31,7 @@ void startUpWp1(GameContext& c) {
   resetState(c);               // 1. every field to its creation value
   createStartCover(c);         // 2.
   createHero(c);               // 3.
-  c.saveFile.load(s);          // 4.
+  loadSave(c);                 // 4.
   c.platform.random.reseed();  // 5.
   dressHero(c);                // 6.
   setUpSavedFloor(c);          // 7, 8. the floor after a saved kill; the web
