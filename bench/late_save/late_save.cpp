@@ -2,12 +2,13 @@
 // window from deep in the game as well as from a new one.
 //
 //   delve_late_save FOLDER
+#include "support/late_save.h"
+
 #include <cstdio>
 #include <filesystem>
 
 #include "core/save_file.h"
 #include "platform/local/folder_storage.h"
-#include "support/late_save.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

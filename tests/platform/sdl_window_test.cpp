@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "support/test_game.h"
@@ -46,7 +46,8 @@ class WindowedGame : public ShellClient {
  private:
   testing::TestGame& game_;
   std::int64_t lastFrame_;
-  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  std::chrono::steady_clock::time_point deadline_ =
+      std::chrono::steady_clock::now() + std::chrono::seconds(20);
 };
 
 void tellWindow(Uint8 event) {
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
     SdlWindow, UnseenWindow,
     ::testing::Values(AwayCase{"Minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, false},
                       AwayCase{"Hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, false},
-                      AwayCase{"MinimisedToTheEnd", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, true}),
+                      AwayCase{"MinimisedToTheEnd", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                               true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_P(UnseenWindow, RunsItsFramesButDrawsAndShowsNothing) {

@@ -1,28 +1,12 @@
 #include "platform/sdl/picture_reader.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
 namespace delve {
-namespace {
 
-// True when every pixel of a 32-bit surface with alpha is fully opaque.
-bool everyPixelOpaque(SDL_Surface* s) {
-  const Uint32 mask = s->format->Amask;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & mask) != mask) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-PictureReader::PictureReader(std::string assetDir, Formats formats)
-    : assetDir_(std::move(assetDir)), formats_(formats) {}
+PictureReader::PictureReader(std::string assetDir) : assetDir_(std::move(assetDir)) {}
 
 PictureReader::~PictureReader() {
   {
@@ -32,25 +16,25 @@ PictureReader::~PictureReader() {
   }
   changed_.notify_all();
   if (thread_.joinable()) thread_.join();
-  for (auto& [name, pixels] : read_)
-    if (pixels.surface) SDL_FreeSurface(pixels.surface);
 }
 
-PictureReader::Pixels PictureReader::read(const std::string& file, Formats formats) {
-  SDL_Surface* s = IMG_Load(file.c_str());
-  if (!s) return {};
-  auto convert = [&](Uint32 format) {
-    if (s && s->format->format != format) {
-      SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
-      SDL_FreeSurface(s);
-      s = converted;
-    }
-  };
-  // Palettes and colour keys first become alpha, so that opacity can be read off each pixel.
-  if (s->format->BytesPerPixel != 4 || SDL_HasColorKey(s)) convert(SDL_PIXELFORMAT_ARGB8888);
-  const bool opaque = s && (!s->format->Amask || everyPixelOpaque(s));
-  convert(opaque ? formats.opaque : formats.alpha);
-  return {s, opaque};
+PictureReader::Pixels PictureReader::read(const std::string& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+  // B, G, R, A in memory: SDL's ARGB8888 on a little-endian machine, and its RGB888 where the
+  // alpha bytes are all 255.
+  image.format = PNG_FORMAT_BGRA;
+  Pixels p;
+  p.width = int(image.width);
+  p.height = int(image.height);
+  p.argb.resize(std::size_t(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, p.argb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return {};
+  }
+  p.opaque = std::all_of(p.argb.begin(), p.argb.end(), [](std::uint32_t c) { return (c >> 24) == 0xff; });
+  return p;
 }
 
 void PictureReader::ask(const std::string& name) {
@@ -70,21 +54,21 @@ PictureReader::Pixels PictureReader::take(const std::string& name) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return reading_ != name; });
     if (auto it = read_.find(name); it != read_.end()) {
-      const Pixels p = it->second;
+      Pixels p = std::move(it->second);
       read_.erase(it);
       return p;
     }
     // Needed now: not behind the others.
     waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), name), waiting_.end());
   }
-  return read(assetDir_ + "/" + name + ".png", formats_);
+  return read(assetDir_ + "/" + name + ".png");
 }
 
 std::optional<PictureReader::Pixels> PictureReader::takeIfRead(const std::string& name) {
   std::lock_guard lock(mutex_);
   auto it = read_.find(name);
   if (it == read_.end()) return std::nullopt;
-  const Pixels p = it->second;
+  Pixels p = std::move(it->second);
   read_.erase(it);
   return p;
 }
@@ -97,9 +81,9 @@ void PictureReader::work() {
     const std::string name = reading_ = waiting_.front();
     waiting_.pop_front();
     lock.unlock();
-    const Pixels p = read(assetDir_ + "/" + name + ".png", formats_);
+    Pixels p = read(assetDir_ + "/" + name + ".png");
     lock.lock();
-    read_[name] = p;
+    read_[name] = std::move(p);
     reading_.clear();
     changed_.notify_all();
   }

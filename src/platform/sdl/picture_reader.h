@@ -1,7 +1,7 @@
 // Reads the game's pictures from their PNG files on a thread of its own, so that decoding costs the
 // frames nothing: a picture asked for ahead of its first draw is ready when it is drawn, and the
 // first frame's pictures are read while SDL opens the window. A picture that nobody asked for is
-// read when it is taken, as before.
+// read when it is taken, as before. libpng gives the pixels in the window's byte order at once.
 #pragma once
 
 #include <condition_variable>
@@ -12,24 +12,21 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
-
-struct SDL_Surface;
+#include <vector>
 
 namespace delve {
 
 class PictureReader {
  public:
-  // A picture's pixels, and whether every one is opaque. Null pixels: no such file.
+  // A picture's pixels in ARGB8888 (bytes B, G, R, A: RGB888 too where every one is opaque),
+  // rows without gaps. No pixels: no such file, or not a PNG.
   struct Pixels {
-    SDL_Surface* surface = nullptr;
+    std::vector<std::uint32_t> argb;
+    int width = 0, height = 0;
     bool opaque = false;
   };
-  // Pixels in SDL_PixelFormatEnum formats: one for opaque pictures, one with alpha for the others.
-  struct Formats {
-    std::uint32_t opaque, alpha;
-  };
 
-  PictureReader(std::string assetDir, Formats formats);
+  explicit PictureReader(std::string assetDir);
   // Waits for the picture being read, and drops what nobody took.
   ~PictureReader();
   PictureReader(const PictureReader&) = delete;
@@ -44,13 +41,12 @@ class PictureReader {
   // The picture's pixels when they have been read; nothing when they are not ready yet.
   std::optional<Pixels> takeIfRead(const std::string& name);
   // Reads a file as take() would, without the thread.
-  static Pixels read(const std::string& file, Formats formats);
+  static Pixels read(const std::string& file);
 
  private:
   void work();
 
   std::string assetDir_;
-  Formats formats_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::string> waiting_;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "platform/sdl/surface_blend.h"
 
@@ -87,8 +88,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::st
       targetFormat_(targetFormat),
       reader_(reader) {
   if (!reader_) {
-    ownReader_ =
-        std::make_unique<PictureReader>(assetDir_, PictureReader::Formats{targetFormat_, alphaFormat()});
+    ownReader_ = std::make_unique<PictureReader>(assetDir_);
     reader_ = ownReader_.get();
   }
   if (!TTF_WasInit()) TTF_Init();
@@ -155,13 +155,33 @@ SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
   return p;
 }
 
-SdlCanvas::Picture SdlCanvas::makePicture(PictureReader::Pixels pixels) {
+SdlCanvas::Picture SdlCanvas::makePicture(const PictureReader::Pixels& pixels) {
   Picture p;
-  if (!pixels.surface) return p;
+  if (pixels.argb.empty()) return p;
   p.opaque = pixels.opaque;
+  // The reader's bytes B, G, R, A are these formats' without conversion.
+  const Uint32 read =
+      p.opaque ? (SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRX8888)
+               : SDL_PIXELFORMAT_BGRA32;
+  const Uint32 format = p.opaque ? targetFormat_ : alphaFormat();
   // Opaque pictures that the canvas may blend itself keep their pixels within its reach.
   const int access = p.opaque && target_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-  p.texture = texture(pixels.surface, p.opaque ? targetFormat_ : alphaFormat(), access);
+  const int pitch = pixels.width * 4;
+  const void* bytes = pixels.argb.data();
+  std::vector<std::uint32_t> converted;
+  if (format != read) {
+    converted.resize(pixels.argb.size());
+    if (SDL_ConvertPixels(pixels.width, pixels.height, read, bytes, pitch, format, converted.data(), pitch) !=
+        0)
+      return p;
+    bytes = converted.data();
+  }
+  p.texture = SDL_CreateTexture(renderer_, format, access, pixels.width, pixels.height);
+  if (p.texture && SDL_UpdateTexture(p.texture, nullptr, bytes, pitch) != 0) {
+    SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+  }
+  if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
   return p;
 }
 
@@ -180,7 +200,7 @@ bool SdlCanvas::preload(std::string_view name) {
     return true;
   }
   reader_->ask(key);
-  if (std::optional<PictureReader::Pixels> pixels = reader_->takeIfRead(key))
+  if (const std::optional<PictureReader::Pixels> pixels = reader_->takeIfRead(key))
     pictures_.emplace(key, makePicture(*pixels)).first->second.used = clock_;
   return true;
 }

@@ -133,7 +133,7 @@ class SdlCanvas : public Canvas {
 
   Picture& picture(const std::string& name);
   Picture loadPicture(const std::string& name);
-  Picture makePicture(PictureReader::Pixels pixels);
+  Picture makePicture(const PictureReader::Pixels& pixels);
   // A texture of the surface's pixels in the given format (SDL_TextureAccess `access`); frees the
   // surface.
   SDL_Texture* texture(SDL_Surface* surface, std::uint32_t format, int access = 0);

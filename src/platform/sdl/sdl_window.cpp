@@ -39,9 +39,7 @@ void reportFirstPresent() {
 SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir)
     : catalogue_(catalogue),
       assetDir_(assetDir),
-      // What X11 and most screens show: pictures read ahead of the window are in its format.
-      reader_(std::make_unique<PictureReader>(
-          assetDir, PictureReader::Formats{SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})),
+      reader_(std::make_unique<PictureReader>(assetDir)),
       audio_(std::make_unique<SdlAudio>(catalogue, assetDir)),
       browser_(std::make_unique<SdlBrowser>()) {}
 

@@ -34,7 +34,8 @@ void blendOpaque(PixelRows from, PixelRows to, int width, int height, std::uint8
     std::uint8_t* d = to.pixels + y * to.pitch;
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), va = _mm_set1_epi16(short(a)), vrest = _mm_set1_epi16(short(rest));
+    const __m128i zero = _mm_setzero_si128(), va = _mm_set1_epi16(short(a)),
+                  vrest = _mm_set1_epi16(short(rest));
     for (; i + 16 <= bytes; i += 16) {
       const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));

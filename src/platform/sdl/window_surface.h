@@ -51,7 +51,7 @@ class WindowSurface {
   std::vector<Uint32> own_;  // the picture's pixels while the window does not hold them
   SDL_Surface* picture_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool pushWhole_ = true;    // the window's pixels are new to the screen
+  bool pushWhole_ = true;  // the window's pixels are new to the screen
 };
 
 }  // namespace delve
