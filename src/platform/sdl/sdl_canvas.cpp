@@ -164,8 +164,7 @@ SdlCanvas::Picture SdlCanvas::makePicture(const PictureReader::Pixels& pixels) {
       p.opaque ? (SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRX8888)
                : SDL_PIXELFORMAT_BGRA32;
   const Uint32 format = p.opaque ? targetFormat_ : alphaFormat();
-  // Opaque pictures that the canvas may blend itself keep their pixels within its reach.
-  const int access = p.opaque && target_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  const int access = blendAccess();
   const int pitch = pixels.width * 4;
   const void* bytes = pixels.argb.data();
   std::vector<std::uint32_t> converted;
@@ -256,35 +255,54 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::optional<Placement> at = place(*info, frame, x, y, part);
   if (!at) return;
   const Uint8 alpha = alphaOf(opacity);
-  if (alpha < 255 && p->opaque && target_ && !turned(rotation) && pixel(at->dest.w) == at->source.w &&
-      pixel(at->dest.h) == at->source.h && blendOnTarget(*p, at->source, at->dest.x, at->dest.y, alpha))
+  if (alpha < 255 && target_ && !turned(rotation) && pixel(at->dest.w) == at->source.w &&
+      pixel(at->dest.h) == at->source.h &&
+      blendOnTarget(p->texture, p->opaque, at->source, int(pixel(at->dest.x)), int(pixel(at->dest.y)), alpha))
     return;
   SDL_SetTextureBlendMode(p->texture, p->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(p->texture, alpha);
   SDL_RenderCopyExF(renderer_, p->texture, &at->source, &at->dest, -rotation, &at->centre, SDL_FLIP_NONE);
 }
 
-bool SdlCanvas::blendOnTarget(const Picture& p, const SDL_Rect& source, double x, double y, Uint8 alpha) {
+void SdlCanvas::drawOn(SDL_Surface* target) {
+  // The blends read a pixel's bytes as B, G, R and A (alpha last), as these formats hold them.
+  const bool blendable = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+                         (targetFormat_ == SDL_PIXELFORMAT_RGB888 || targetFormat_ == SDL_PIXELFORMAT_BGR888);
+  target_ = blendable && target && target->format->format == targetFormat_ ? target : nullptr;
+}
+
+int SdlCanvas::blendAccess() const {
+  return target_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+std::optional<SDL_Rect> SdlCanvas::onTarget(const SDL_Rect& area) const {
   SDL_Rect bounds{0, 0, target_->w, target_->h};
   if (clip_) {
     const SDL_Rect clip{int(clip_->x), int(clip_->y), int(clip_->w), int(clip_->h)};
-    if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
+    if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return std::nullopt;
   }
-  const SDL_Rect dest{int(pixel(x)), int(pixel(y)), source.w, source.h};
   SDL_Rect shown;
-  if (!SDL_IntersectRect(&dest, &bounds, &shown)) return true;
+  if (!SDL_IntersectRect(&area, &bounds, &shown)) return std::nullopt;
+  return shown;
+}
+
+bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
+                              Uint8 alpha) {
+  const SDL_Rect dest{x, y, source.w, source.h};
+  const std::optional<SDL_Rect> shown = onTarget(dest);
+  if (!shown) return true;
   void* pixels = nullptr;
   int pitch = 0;
   // What the renderer still holds back must reach the target first.
   SDL_RenderFlush(renderer_);
-  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;
-  const PixelRows from{
-      static_cast<Uint8*>(pixels) + (source.y + shown.y - dest.y) * pitch + (source.x + shown.x - dest.x) * 4,
-      pitch};
-  const PixelRows to{static_cast<Uint8*>(target_->pixels) + shown.y * target_->pitch + shown.x * 4,
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const PixelRows from{static_cast<Uint8*>(pixels) + (source.y + shown->y - dest.y) * pitch +
+                           (source.x + shown->x - dest.x) * 4,
+                       pitch};
+  const PixelRows to{static_cast<Uint8*>(target_->pixels) + shown->y * target_->pitch + shown->x * 4,
                      target_->pitch};
-  blendOpaque(from, to, shown.w, shown.h, alpha);
-  SDL_UnlockTexture(p.texture);
+  (opaque ? blendOpaque : blendWithAlpha)(from, to, shown->w, shown->h, alpha);
+  SDL_UnlockTexture(texture);
   return true;
 }
 
@@ -339,7 +357,7 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   } else {
-    entry.texture = texture(surface, alphaFormat());
+    entry.texture = texture(surface, alphaFormat(), blendAccess());
   }
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -360,11 +378,28 @@ void SdlCanvas::text(std::string_view fontView, std::string_view textView, doubl
   if (align == Align::Right) left = x - width;
   const double top = y + (t->height - height) / 2;
   SDL_FRect dest{float(std::round(left)), float(std::round(top)), float(width), float(height)};
-  SDL_SetTextureAlphaMod(t->texture, alphaOf(opacity));
+  const Uint8 alpha = alphaOf(opacity);
+  if (alpha < 255 && target_ && scale == 1 &&
+      blendOnTarget(t->texture, false, {0, 0, t->width, t->height}, int(dest.x), int(dest.y), alpha))
+    return;
+  SDL_SetTextureAlphaMod(t->texture, alpha);
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dest);
 }
 
 void SdlCanvas::rect(const Rect& r, Color color, double opacity) {
+  const Uint8 alpha = alphaOf(opacity);
+  if (alpha < 255 && alpha > 0 && target_) {
+    // As SDL's software renderer places it: cut to whole pixels, at least one each way.
+    const SDL_Rect area{int(pixel(r.x)), int(pixel(r.y)), int(std::max(pixel(r.w), 1.0)),
+                        int(std::max(pixel(r.h), 1.0))};
+    if (const std::optional<SDL_Rect> shown = onTarget(area)) {
+      SDL_RenderFlush(renderer_);
+      blendColor(
+          {static_cast<Uint8*>(target_->pixels) + shown->y * target_->pitch + shown->x * 4, target_->pitch},
+          shown->w, shown->h, Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b, alpha);
+    }
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alphaOf(opacity));
   SDL_FRect f{float(r.x), float(r.y), float(r.w), float(r.h)};

@@ -64,10 +64,10 @@ class SdlCanvas : public Canvas {
 
   // Fills the pixels with the background, as begin() does the whole target.
   void clearArea(const Rect& pixels);
-  // The surface that the renderer draws on, when the canvas may reach it: opaque pictures drawn
-  // see-through are then blended on it by the canvas itself (see surface_blend.h). Before any
-  // picture is drawn.
-  void drawOn(SDL_Surface* target) { target_ = target; }
+  // The surface that the renderer draws on, when the canvas may reach it: pictures, texts and
+  // rectangles drawn see-through are then blended on it by the canvas itself (see
+  // surface_blend.h), where its format is one the canvas blends. Before anything is drawn.
+  void drawOn(SDL_Surface* target);
 
   // Where a recorded call may touch the target, in whole pixels and before any clip; nothing when it
   // draws nothing. Known without reading a picture or rendering a text (a text may reach over the
@@ -137,8 +137,13 @@ class SdlCanvas : public Canvas {
   // A texture of the surface's pixels in the given format (SDL_TextureAccess `access`); frees the
   // surface.
   SDL_Texture* texture(SDL_Surface* surface, std::uint32_t format, int access = 0);
-  // Blends an opaque picture's unscaled frame on the target itself; false when it cannot.
-  bool blendOnTarget(const Picture& p, const SDL_Rect& source, double x, double y, std::uint8_t alpha);
+  // Blends an unscaled part of a texture on the target itself at (x, y); false when it cannot.
+  bool blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
+                     std::uint8_t alpha);
+  // The part of an area of the target that the clip lets through; nothing when none.
+  std::optional<SDL_Rect> onTarget(const SDL_Rect& area) const;
+  // Textures that the canvas blends itself keep their pixels within its reach.
+  int blendAccess() const;
   std::uint32_t alphaFormat() const;
   TTF_Font* font(const std::string& name, int outline);
   const TextTexture* textTexture(const std::string& font, const std::string& text, Color color);
