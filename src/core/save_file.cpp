@@ -351,9 +351,10 @@ bool SaveFile::write(const Wp1& state, SaveUrgency urgency) {
 
   // Only a durable write moves the backup, and it moves there only a file that loads and whose
   // bytes are on the disk: an empty or damaged file never pushes out a good backup, and a power cut
-  // after quick writes still finds the backup whole. Never over a backup that cannot be read.
-  const Durability durability =
-      urgency == SaveUrgency::Leaving || storage_.durableWriteDue() ? Durability::Durable : Durability::Quick;
+  // after quick writes still finds the backup whole. Never over a backup that cannot be read. A
+  // write goes quickly only while such a backup stands beside it.
+  const bool durable = urgency == SaveUrgency::Leaving || !backupOnDisk_ || storage_.durableWriteDue();
+  const Durability durability = durable ? Durability::Durable : Durability::Quick;
   std::string backupProblem;
   const bool ours = unchanged || isLastWrite(previous);
   if (durability == Durability::Durable && previous.isFound() && (ours || loads(previous.bytes))) {
@@ -367,6 +368,8 @@ bool SaveFile::write(const Wp1& state, SaveUrgency urgency) {
       backupProblem = "could not keep a backup of " + storage_.where(kFileName) + ": " + synced.reason;
     } else if (WriteResult kept = storage_.keepCopy(kFileName, kBackupName); !kept) {
       backupProblem = "could not write " + storage_.where(kBackupName) + ": " + kept.reason;
+    } else {
+      backupOnDisk_ = true;
     }
   }
 
