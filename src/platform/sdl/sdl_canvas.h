@@ -41,12 +41,11 @@ class SdlCanvas : public Canvas {
   static constexpr std::uint32_t kAsLoaded = 0;
 
   // `targetFormat` is the pixel format (an SDL_PixelFormatEnum) of what the canvas draws on. Pictures
-  // are made in it, opaque ones without an alpha channel: drawn whole they are copied unblended,
-  // drawn see-through (the floor change's fade, the mine's cover) SDL blends them with its SIMD
-  // blitter for one alpha over the whole picture, ten times as fast as its per-pixel one. kAsLoaded keeps
-  // every picture as read and blends each one: the plain drawing that the fast one is held to.
-  // Pictures come from `reader` when given (one that may have read them already), else from a
-  // reader of the canvas's own.
+  // are made in it, opaque ones without an alpha channel and copied unblended when drawn whole,
+  // which keeps SDL's software blitters on their fast paths (see drawOn() for those drawn
+  // see-through). kAsLoaded keeps every picture as read and blends each one: the plain drawing
+  // that the fast one is held to. Pictures come from `reader` when given (one that may have read
+  // them already), else from a reader of the canvas's own.
   SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::string assetDir,
             std::uint32_t targetFormat, PictureReader* reader = nullptr);
   ~SdlCanvas() override;

@@ -216,21 +216,26 @@ void SdlWindow::run(ShellClient& client) {
       SDL_WaitEventTimeout(nullptr, 200);
       continue;
     }
-    if (!firstRan) client.step();
+    if (firstRan) {
+      firstRan = false;
+    } else {
+      client.step();
+      undrawn = true;
+    }
     if (!seen) {
       // Nobody can see the window: the frame runs, and nothing is drawn, composed or shown.
-      undrawn = true;
       pacer.waitForNextFrame();
       continue;
     }
-    if (!firstRan) client.draw(frame_);
-    firstRan = undrawn = false;
+    if (undrawn) client.draw(frame_);
+    undrawn = false;
     if (surface_ && !surface_->prepare()) composer_->forget();
     // Only what changed is drawn again, and a frame that looks like the last is not presented at
     // all: rendering, not the game, is what costs a window its CPU.
     if (composer_->compose(frame_) || redraw) present(redraw);
     redraw = false;
-    // Pictures that the start-up cover hides are read while it stands, one a frame.
+    // Pictures that the frame names but hides (under the start-up cover, say) are read in the
+    // background, ready when they show.
     if (presents_ > 0) composer_->readAhead();
     pacer.waitForNextFrame();
   }

@@ -15,11 +15,11 @@ std::unique_ptr<WindowSurface> WindowSurface::open(SDL_Window* window, int width
   return surface;
 }
 
-// The picture's pixels start in memory of its own; prepare() moves them into the window's.
-WindowSurface::WindowSurface(SDL_Window* window, int width, int height, Uint32 format)
-    : window_(window), own_(std::size_t(width) * height, 0) {
-  picture_ = SDL_CreateRGBSurfaceWithFormatFrom(own_.data(), width, height, 32, width * 4, format);
-  if (picture_) renderer_ = SDL_CreateSoftwareRenderer(picture_);
+WindowSurface::WindowSurface(SDL_Window* window, int width, int height, Uint32 format) : window_(window) {
+  picture_ = SDL_CreateRGBSurfaceWithFormatFrom(nullptr, width, height, 32, width * 4, format);
+  if (!picture_) return;
+  prepare();  // the pixels go where the window wants them
+  renderer_ = SDL_CreateSoftwareRenderer(picture_);
 }
 
 WindowSurface::~WindowSurface() {
@@ -40,22 +40,32 @@ void WindowSurface::moveTo(void* pixels, int pitch, bool keep) {
   picture_->pitch = pitch;
 }
 
+void WindowSurface::toOwn(bool keep) {
+  // Memory of its own only while it is needed: a window that shows the canvas unscaled never
+  // touches it.
+  if (own_.empty()) own_.assign(std::size_t(picture_->w) * picture_->h, 0);
+  moveTo(own_.data(), picture_->w * 4, keep && picture_->pixels);
+  inWindow_ = false;
+}
+
 void WindowSurface::windowChanging() {
-  if (inWindow()) moveTo(own_.data(), picture_->w * 4, true);
+  if (inWindow_) toOwn(true);
 }
 
 bool WindowSurface::prepare() {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   bool kept = true;
-  if (inWindow() && (!screen || screen->pixels != picture_->pixels)) {
-    moveTo(own_.data(), picture_->w * 4, false);
+  if (inWindow_ && (!screen || screen->pixels != picture_->pixels)) {
+    toOwn(false);
     kept = false;
   }
-  if (screen && !inWindow() && screen->w == picture_->w && screen->h == picture_->h &&
+  if (screen && !inWindow_ && screen->w == picture_->w && screen->h == picture_->h &&
       screen->format->format == format()) {
-    moveTo(screen->pixels, screen->pitch, kept);
-    pushWhole_ = true;
+    moveTo(screen->pixels, screen->pitch, kept && picture_->pixels);
+    inWindow_ = pushWhole_ = true;
+    std::vector<Uint32>().swap(own_);
   }
+  if (!picture_->pixels) toOwn(false);
   return kept;
 }
 

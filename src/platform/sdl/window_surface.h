@@ -38,17 +38,19 @@ class WindowSurface {
   // A place in the window, in its own units, as a place on the canvas.
   SDL_FPoint toCanvas(int x, int y) const;
   // True while the picture lies in the window's own pixels.
-  bool inWindow() const { return picture_->pixels != own_.data(); }
+  bool inWindow() const { return inWindow_; }
 
  private:
   WindowSurface(SDL_Window* window, int width, int height, Uint32 format);
   // Points the picture at other pixels, with its rows copied there when `keep`.
   void moveTo(void* pixels, int pitch, bool keep);
+  void toOwn(bool keep);
   // Where the picture goes in a window of the given size, letterboxed.
   SDL_Rect placeIn(int width, int height) const;
 
   SDL_Window* window_;
   std::vector<Uint32> own_;  // the picture's pixels while the window does not hold them
+  bool inWindow_ = false;
   SDL_Surface* picture_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool pushWhole_ = true;  // the window's pixels are new to the screen
