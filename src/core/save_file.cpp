@@ -296,7 +296,7 @@ bool SaveFile::load(Wp1& state) {
     if (worthKeeping) asideLabel_ = main.isUnreadable() ? "unreadable" : "damaged";
     if (values) {
       report_ << "delve: " << problem << "; loading its backup " << backupFile << "\n";
-      asideWhy_ = "저장 파일을 읽을 수 없어 백업에서 이어서 합니다.";
+      asideWhy_ = "The save could not be loaded; the game goes on from its backup.";
     } else if (main.isUnreadable()) {
       stopped_ = true;
       asideLabel_.clear();
@@ -304,7 +304,7 @@ bool SaveFile::load(Wp1& state) {
                     "; stopping without writing anything, so that no save is lost";
     } else if (worthKeeping) {
       report_ << "delve: " << problem << " and its backup " << stateOf(backup) << "; starting a new game\n";
-      asideWhy_ = "저장 파일을 읽을 수 없어 새 게임을 시작합니다.";
+      asideWhy_ = "The save could not be loaded, and there is no backup that loads; a new game starts.";
     }
   }
   for (std::size_t i = 0; i < kSaveKeys.size(); ++i) {
@@ -327,7 +327,9 @@ bool SaveFile::keepAside() {
   asideLabel_.clear();
   const std::string kept = storage_.where(aside.name);
   report_ << "delve: kept the save that could not be loaded as " << kept << "\n";
-  notice_ = asideWhy_ + "\n읽지 못한 파일은 다음 이름으로 보관했습니다:\n" + kept;
+  // As the failures of the start-up are told: in the same words as the log, which a player can
+  // search for.
+  notice_ = asideWhy_ + "\nThe file is kept as " + kept;
   return true;
 }
 
