@@ -40,7 +40,7 @@ SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir)
     : catalogue_(catalogue),
       assetDir_(assetDir),
       reader_(std::make_unique<PictureReader>(assetDir)),
-      audio_(std::make_unique<SdlAudio>(catalogue, assetDir)),
+      audio_(std::make_unique<SdlAudio>(catalogue, assetDir, SdlAudio::Open::Later)),
       browser_(std::make_unique<SdlBrowser>()) {}
 
 void SdlWindow::open() {
@@ -116,7 +116,11 @@ void SdlWindow::present(bool windowChanged) {
     }
     SDL_RenderPresent(renderer_);
   }
-  if (presents_++ == 0) reportFirstPresent();
+  if (presents_++ == 0) {
+    reportFirstPresent();
+    // The sound device opens once the first frame is on the screen, not before it.
+    audio_->openDevice();
+  }
 }
 
 SDL_FPoint SdlWindow::toCanvas(int x, int y) const {
