@@ -92,8 +92,6 @@ SDL_Renderer* createAcceleratedRenderer(SDL_Window* window) {
     case RendererChoice::Software:
       break;
   }
-  // Show the window's pixels straight, not through OpenGL again.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   return nullptr;
 }
 

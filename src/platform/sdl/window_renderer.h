@@ -32,8 +32,7 @@ RendererChoice chooseRenderer(const RendererFacts& facts);
 // The facts of this system, for the video driver SDL runs.
 RendererFacts rendererFacts();
 
-// The window's accelerated renderer, or null where SDL's software drawing is the better choice
-// (then the window's pixels are shown as they are, never through OpenGL again).
+// The window's accelerated renderer, or null where SDL's software drawing is the better choice.
 SDL_Renderer* createAcceleratedRenderer(SDL_Window* window);
 
 }  // namespace delve

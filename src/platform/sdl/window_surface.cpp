@@ -6,6 +6,8 @@
 namespace delve {
 
 std::unique_ptr<WindowSurface> WindowSurface::open(SDL_Window* window, int width, int height) {
+  // The window's pixels go to the screen as they are, not through a texture of OpenGL's.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   SDL_Surface* screen = SDL_GetWindowSurface(window);
   if (!screen) return nullptr;
   Uint32 format = screen->format->format;
