@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/autoplay.h"
 #include "core/kinds.h"
+#include "robot/autoplayer.h"
 #include "support/test_game.h"
 
 namespace delve {

@@ -26,7 +26,7 @@ class WindowedGame : public ShellClient {
   void release(double x, double y) override { game_.game().release(x, y); }
   void holdKey(Key, bool) override {}
   void releaseKey(Key) override {}
-  void step() override {
+  void frame() override {
     game_.game().frame();
     if (onFrame) onFrame(game_.game().lastFrame());
   }
@@ -35,6 +35,7 @@ class WindowedGame : public ShellClient {
     ++draws;
   }
   void leaving() override {}
+  std::string report(const RecordingCanvas&) override { return {}; }
   // A window that stopped the game's frames would never end: the test ends it after 20 seconds.
   bool finished() const override {
     return game_.game().lastFrame() >= lastFrame_ || std::chrono::steady_clock::now() > deadline_;

@@ -17,7 +17,7 @@
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 #include "platform/sdl/picture_reader.h"
 
 struct SDL_Renderer;

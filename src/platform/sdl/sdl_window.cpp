@@ -134,7 +134,8 @@ void SdlWindow::run(ShellClient& client) {
     if (client.finished()) return;
     // The first frame runs before the window opens, and the pictures it names are read while SDL
     // opens it, the topmost (the start-up cover) first.
-    client.frame(frame_);
+    client.frame();
+    client.draw(frame_);
     const auto& sprites = frame_.sprites();
     for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
       if (catalogue_.sprite(it->name)) reader_->ask(it->name);
@@ -223,7 +224,7 @@ void SdlWindow::run(ShellClient& client) {
     if (firstRan) {
       firstRan = false;
     } else {
-      client.step();
+      client.frame();
       undrawn = true;
     }
     if (!seen) {
