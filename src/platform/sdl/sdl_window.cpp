@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/sdl/frame_composer.h"
 #include "platform/sdl/frame_pacer.h"
@@ -25,6 +26,22 @@ bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  return !key.repeat && (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) &&
+                                              (key.keysym.mod & KMOD_ALT) != 0));
+}
+
+std::vector<DisplayArea> displayAreas() {
+  std::vector<DisplayArea> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(i, &usable) == 0)
+      areas.push_back({usable.x, usable.y, usable.w, usable.h});
+  }
+  return areas;
+}
+
 // bench/window_cpu times the launch to the first frame on the screen: it sets
 // DELVE_REPORT_FIRST_PRESENT and reads the moment from stderr, on the clock it started us by.
 void reportFirstPresent() {
@@ -36,9 +53,11 @@ void reportFirstPresent() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir)
+SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir,
+                     const std::optional<WindowPlace>& place)
     : catalogue_(catalogue),
       assetDir_(assetDir),
+      lastPlace_(place),
       reader_(std::make_unique<PictureReader>(assetDir)),
       audio_(std::make_unique<SdlAudio>(catalogue, assetDir, SdlAudio::Open::Later)),
       browser_(std::make_unique<SdlBrowser>()) {}
@@ -46,13 +65,20 @@ SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir)
 void SdlWindow::open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  SDL_Rect usable{0, 0, 720, 1280};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int height = std::max(320, std::min(1280, usable.h - 40));
-  const int width = height * 720 / 1280;
-  window_ = SDL_CreateWindow("Delve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (lastPlace_) {
+    windowed_ = fitToDisplays(*lastPlace_, displayAreas());
+    if (windowed_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Delve", windowed_.x, windowed_.y, windowed_.width, windowed_.height, flags);
+  } else {
+    SDL_Rect usable{0, 0, 720, 1280};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int height = std::max(320, std::min(1280, usable.h - 40));
+    const int width = height * 720 / 1280;
+    window_ = SDL_CreateWindow("Delve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  }
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  noteWindowedPlace();
   if (SDL_Surface* icon = IMG_Load((assetDir_ + "/app_icon.png").c_str())) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
@@ -101,6 +127,47 @@ Browser& SdlWindow::browser() {
   return *browser_;
 }
 
+bool SdlWindow::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::noteWindowedPlace() {
+  if (!window_ || (SDL_GetWindowFlags(window_) &
+                   (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
+    return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  // The place of the window's frame, which is what a new window's place sets: the place of its
+  // inside would move the window down by its title bar at every start.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    windowed_.x -= left;
+    windowed_.y -= top;
+  }
+}
+
+WindowPlace SdlWindow::place() {
+  noteWindowedPlace();
+  WindowPlace now = windowed_;
+  now.fullscreen = fullscreen();
+  return now;
+}
+
+void SdlWindow::setFullscreen(bool fullscreen) {
+  if (!window_ || fullscreen == this->fullscreen()) return;
+  noteWindowedPlace();
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    std::fprintf(stderr, "delve: cannot switch to %s: %s\n", fullscreen ? "full screen" : "the window",
+                 SDL_GetError());
+    return;
+  }
+  // Not every system gives the window back its place and size; the ones it had are ours to restore.
+  if (!fullscreen) {
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+}
+
 void SdlWindow::present(bool windowChanged) {
   if (surface_) {
     surface_->present(composer_->drawnSpans(), windowChanged);
@@ -131,16 +198,17 @@ SDL_FPoint SdlWindow::toCanvas(int x, int y) const {
 void SdlWindow::run(ShellClient& client) {
   bool firstRan = false;
   if (!window_) {
-    if (client.finished()) return;
     // The first frame runs before the window opens, and the pictures it names are read while SDL
     // opens it, the topmost (the start-up cover) first.
-    client.frame();
-    client.draw(frame_);
-    const auto& sprites = frame_.sprites();
-    for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
-      if (catalogue_.sprite(it->name)) reader_->ask(it->name);
+    if (!client.finished()) {
+      client.frame();
+      client.draw(frame_);
+      const auto& sprites = frame_.sprites();
+      for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
+        if (catalogue_.sprite(it->name)) reader_->ask(it->name);
+      firstRan = true;
+    }
     open();
-    firstRan = true;
   }
   FramePacer pacer(30);
   bool running = true, paused = false, seen = true, fingerDown = false, redraw = true, undrawn = false;
@@ -178,6 +246,10 @@ void SdlWindow::run(ShellClient& client) {
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
               if (surface_) surface_->windowChanging();
               redraw = true;
+              noteWindowedPlace();
+              break;
+            case SDL_WINDOWEVENT_MOVED:
+              noteWindowedPlace();
               break;
             default:
               break;
@@ -206,6 +278,7 @@ void SdlWindow::run(ShellClient& client) {
           break;
         case SDL_KEYDOWN:
           if (isBackKey(e.key.keysym.sym)) client.holdKey(Key::Back, true);
+          if (isFullscreenKey(e.key)) setFullscreen(!fullscreen());
           break;
         case SDL_KEYUP:
           if (isBackKey(e.key.keysym.sym)) client.holdKey(Key::Back, false);

@@ -1,15 +1,18 @@
 // The game's window: a resizable window showing the 720 x 1280 canvas letterboxed, its sound and its
 // browser, and the event loop that paces frames at 30 a second. Mouse and touch are the finger,
-// Escape (or the phone's back key) the back key, the A key the A key.
+// Escape (or the phone's back key) the back key, the A key the A key; F11 and Alt+Enter switch
+// between the window and full screen (letterboxed the same way).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio.h"
 #include "platform/catalogue.h"
 #include "platform/recording_canvas.h"
+#include "platform/sdl/window_place.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 
@@ -28,8 +31,11 @@ class SdlBrowser;
 
 class SdlWindow {
  public:
-  // The window opens when it runs: run() throws std::runtime_error with SDL's reason when it cannot.
-  SdlWindow(const Catalogue& catalogue, const std::string& assetDir);
+  // The window opens when it runs, where it was last time when `place` is given (fitted onto the
+  // displays that exist then), else fitting the screen: run() throws std::runtime_error with SDL's
+  // reason when it cannot.
+  SdlWindow(const Catalogue& catalogue, const std::string& assetDir,
+            const std::optional<WindowPlace>& place = std::nullopt);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -46,9 +52,15 @@ class SdlWindow {
   const RecordingCanvas& lastFrame() const { return frame_; }
   // How many frames were shown so far.
   std::uint64_t presents() const { return presents_; }
+  // Where the window is now, to be opened there next time.
+  WindowPlace place();
+  bool fullscreen() const;
+  void setFullscreen(bool fullscreen);
 
  private:
   void open();
+  // Notes the windowed place after a move or a resize, unless it is full screen or maximised.
+  void noteWindowedPlace();
   // Shows the composed picture; `windowChanged` when the window's pixels may have been lost.
   void present(bool windowChanged);
   // A place in the window as a place on the canvas.
@@ -56,6 +68,7 @@ class SdlWindow {
 
   const Catalogue& catalogue_;
   std::string assetDir_;
+  std::optional<WindowPlace> lastPlace_;  // where the window was last time
   std::unique_ptr<PictureReader> reader_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlBrowser> browser_;
@@ -68,6 +81,7 @@ class SdlWindow {
   std::unique_ptr<FrameComposer> composer_;
   std::uint64_t presents_ = 0;
   RecordingCanvas frame_;
+  WindowPlace windowed_;  // the window's place when it last was an ordinary window
 };
 
 }  // namespace delve
