@@ -17,12 +17,12 @@ namespace {
 
 // Presses and releases at screen positions: each tap's release is the frame its action runs in.
 constexpr const char* kScript =
-    "100 press 633 738\n101 release 633 738\n"  // sell tier 1, of which there is none
-    "110 press 360 771\n111 release 360 771\n"  // OK of the notice that says so
-    "120 press 611 599\n121 release 611 599\n"  // sell all: the tier-2 ore
+    "100 press 633 738\n101 release 633 738\n"    // sell tier 1, of which there is none
+    "110 press 360 771\n111 release 360 771\n"    // OK of the notice that says so
+    "120 press 611 599\n121 release 611 599\n"    // sell all: the tier-2 ore
     "130 press 360 1230\n131 release 360 1230\n"  // the mines' tab
-    "140 press 633 917\n141 release 633 917\n"  // the first key, ready
-    "150 press 360 600\n151 release 360 600\n"  // the mine picture during the visit
+    "140 press 633 917\n141 release 633 917\n"    // the first key, ready
+    "150 press 360 600\n151 release 360 600\n"    // the mine picture during the visit
     "160 press 216 1230\n161 release 216 1230\n"  // the gear's tab, then the list up to the ring
     "170 press 360 1150\n171 move 360 1000\n172 move 360 850\n173 move 360 700\n174 move 360 600\n"
     "180 release 360 600\n"
@@ -38,8 +38,8 @@ TEST_F(Program, DumpTellsTheSoundsOfASaleARefusalAMineTapAndNoneForARerollReques
     ASSERT_TRUE(SaveFile(storage).write(saved));
   }
   std::ofstream(path("script.txt")) << kScript;
-  ProgramRun r = run("--headless --frames 260 --script " + path("script.txt") + " --dump " + path("d.json") +
-                     saveDir());
+  ProgramRun r =
+      run("--headless --frames 260 --script " + path("script.txt") + " --dump " + path("d.json") + saveDir());
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   const nlohmann::json j = nlohmann::json::parse(slurp(path("d.json")));
   std::map<int, std::vector<std::string>> played;

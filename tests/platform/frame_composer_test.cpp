@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/kinds.h"
@@ -26,10 +28,13 @@ constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
 // A software renderer on a surface of its own: a window's pixels without a window.
 class Target {
  public:
-  Target(Uint32 surfaceFormat, Uint32 canvasFormat)
+  // `onSurface`: the canvas draws on the surface itself, not into a texture of the renderer's.
+  Target(Uint32 surfaceFormat, Uint32 canvasFormat, bool onSurface = true)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, surfaceFormat)),
         renderer_(SDL_CreateSoftwareRenderer(surface_)),
-        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR, canvasFormat) {}
+        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR, canvasFormat) {
+    if (onSurface && canvasFormat != SdlCanvas::kAsLoaded) canvas_.drawOn(surface_);
+  }
   ~Target() {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
@@ -166,48 +171,64 @@ bool looksAt(int f) {
   return false;
 }
 
-// The frames are composed in order from the first; each case compares the pictures of its own
-// stretch, so that the comparisons, which take the time, run beside each other.
-struct Stretch {
+// The window keeps its picture on its own pixels with SDL's software drawing, in a texture with a
+// GPU's renderer (here SDL's software renderer stands in for it). The frames are composed in order
+// from the first; each case compares the pictures of one stretch of them, so that the comparisons,
+// which take the time, run beside each other.
+struct ComposeCase {
+  const char* keepName;
+  FrameComposer::Keep keep;
   int from, to;
 };
-class ComposedPictures : public ::testing::TestWithParam<Stretch> {};
+class ComposedPictures : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {
-  const auto [from, to] = GetParam();
+  const ComposeCase& c = GetParam();
   const Play& play = played();
-  Target window(kWindowFormat, kWindowFormat), fresh(kWindowFormat, kWindowFormat);
+  const bool inTexture = c.keep == FrameComposer::Keep::InTexture;
+  Target window(kWindowFormat, kWindowFormat, !inTexture), fresh(kWindowFormat, kWindowFormat, !inTexture);
   Target plain(SDL_PIXELFORMAT_RGBA32, SdlCanvas::kAsLoaded);
-  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
-  ASSERT_NE(composer.picture(), nullptr);
+  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight,
+                         c.keep);
+  ASSERT_EQ(composer.picture() != nullptr, inTexture);
   int compared = 0;
-  for (int f = 0; f < to; ++f) {
+  for (int f = 0; f < c.to; ++f) {
     const PlayedFrame& frame = play.frames[std::size_t(f)];
     composer.compose(frame.drawn);
-    if (f < from || (!looksAt(f) && !(frame.fading && f % 3 == 0))) continue;
+    if (f < c.from || (!looksAt(f) && !(frame.fading && f % 3 == 0))) continue;
     const std::vector<Uint8> whole = fresh.drawWhole(frame.drawn);
     const Difference d = compare(window.pixels(composer.picture()), whole);
     EXPECT_EQ(d.largest, 0) << "frame " << f << " differs at (" << d.x << ", " << d.y << ")";
     ++compared;
-    if (f % 50 == 0 || f % 10 != 0) {
+    // The software drawing is held to the plain one; a GPU's renderer blends as it blends.
+    if (!inTexture && (f % 50 == 0 || f % 10 != 0)) {
       const Difference rounding = compare(plain.drawWhole(frame.drawn), whole);
       EXPECT_LE(rounding.largest, 2) << "frame " << f << " at (" << rounding.x << ", " << rounding.y << ")";
     }
   }
-  EXPECT_GT(compared, (to - from) / 10) << "frames " << from << " to " << to;
+  EXPECT_GT(compared, (c.to - c.from) / 10) << "frames " << c.from << " to " << c.to;
 }
 
+constexpr FrameComposer::Keep kOnTarget = FrameComposer::Keep::OnTarget,
+                              kInTexture = FrameComposer::Keep::InTexture;
 INSTANTIATE_TEST_SUITE_P(FrameComposer, ComposedPictures,
-                         ::testing::Values(Stretch{0, 500}, Stretch{500, 1000}, Stretch{1000, kPlayedFrames}),
-                         [](const ::testing::TestParamInfo<Stretch>& stretch) {
-                           return "Frames" + std::to_string(stretch.param.from) + "To" +
-                                  std::to_string(stretch.param.to);
+                         ::testing::Values(ComposeCase{"OnTheWindowsPixels", kOnTarget, 0, 500},
+                                           ComposeCase{"OnTheWindowsPixels", kOnTarget, 500, 1000},
+                                           ComposeCase{"OnTheWindowsPixels", kOnTarget, 1000, kPlayedFrames},
+                                           ComposeCase{"InATexture", kInTexture, 0, 500},
+                                           ComposeCase{"InATexture", kInTexture, 500, 1000},
+                                           ComposeCase{"InATexture", kInTexture, 1000, kPlayedFrames}),
+                         [](const auto& composed) {
+                           return std::string(composed.param.keepName) + "Frames" +
+                                  std::to_string(composed.param.from) + "To" +
+                                  std::to_string(composed.param.to);
                          });
 
 TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
   const Play& play = played();
   Target window(kWindowFormat, kWindowFormat);
-  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
+  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight,
+                         FrameComposer::Keep::OnTarget);
   int panelRedraws = 0, fightFrames = 0;
   std::size_t readBeforeTheCoverWent = 0;
   for (int f = 0; f < kPlayedFrames; ++f) {
@@ -221,8 +242,11 @@ TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
     }
     if (f > 0 && f < 90) {
       EXPECT_FALSE(changed) << "frame " << f << " under the cover";
-      composer.readAhead();  // as the window does, a picture a frame
+      composer.readAhead();  // as the window does, after each frame
     }
+    // The window's 90 frames take three seconds, time enough to read them all.
+    if (f == 89)
+      while (composer.readAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // What the cover hid was read while it stood.
     if (f == 90) {
       EXPECT_EQ(window.canvas().loadedPictures(), readBeforeTheCoverWent);
