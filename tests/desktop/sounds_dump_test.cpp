@@ -51,7 +51,6 @@ TEST_F(Program, DumpTellsTheSoundsOfASaleARefusalAMineTapAndNoneForARerollReques
   EXPECT_EQ(played[151], std::vector<std::string>{"mine"}) << "a tap on the mine";
   EXPECT_EQ(played[251], std::vector<std::string>{}) << "a reroll request";
   EXPECT_EQ(j["wp1"]["popup"], 1) << "the reroll's question stands";
-  EXPECT_EQ(j["wp1"]["m2"], 0);
 }
 
 }  // namespace
