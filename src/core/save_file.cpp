@@ -248,7 +248,7 @@ std::optional<SaveFile::Values> SaveFile::parse(const Bytes& scrambled) {
   return values;
 }
 
-void SaveFile::load(Wp1& state) {
+bool SaveFile::load(Wp1& state) {
   const std::string file = storage_.where(kFileName), backupFile = storage_.where(kBackupName);
   const ReadResult main = storage_.read(kFileName);
   std::optional<Values> values;
@@ -279,6 +279,7 @@ void SaveFile::load(Wp1& state) {
     if (!key.loaded) continue;
     key.field.get(state) = values && (*values)[i] ? *(*values)[i] : key.fallback;
   }
+  return values.has_value();
 }
 
 void SaveFile::reportFailure(const std::string& what) {

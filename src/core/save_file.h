@@ -61,9 +61,9 @@ class SaveFile {
   explicit SaveFile(Storage& storage, std::ostream& report = std::cerr);
 
   // Sets every saved field to its stored value or its key's default; other fields are untouched.
-  // Throws SaveUnreadable when a save is there but neither it nor its backup can be read; from
-  // then on nothing is written.
-  void load(Wp1& state);
+  // Returns whether a save was loaded (false: a new game). Throws SaveUnreadable when a save is
+  // there but neither it nor its backup can be read; from then on nothing is written.
+  bool load(Wp1& state);
   // Returns false, leaving the previous file as it was, when the storage refuses the new bytes or
   // the file there cannot be read.
   bool write(const Wp1& state);

@@ -21,7 +21,7 @@ using namespace delve::art;
 using Painter = bool (*)(Studio&, const SpriteInfo&, int, Image&);
 // Tried in order; the first family that knows the name draws it.
 constexpr Painter kFamilies[] = {paintMonster, paintHero, paintWeapon,  paintBattle, paintLoot,
-                                 paintPet,     paintIcon, paintControl, paintScreen};
+                                 paintPet,     paintIcon, paintControl, paintScreen, paintAnswer};
 
 struct Options {
   std::string catalogue, out, sheet, only, icons, fontDir = "/usr/share/fonts/truetype/nanum";
