@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/input.h"
+#include "platform/quoted_text.h"
 
 namespace delve {
 
@@ -42,10 +43,6 @@ Options parseCommandLine(const std::vector<std::string>& args);
 // '#' starts a comment, blank lines are ignored. Events come out in frame order, stable within a frame.
 std::vector<ScriptEvent> parseScript(const std::string& text);
 std::string usageText();
-// A piece of the user's input as an error message shows it: in quotes, at most 40 characters with
-// an ellipsis after them, control bytes and broken UTF-8 escaped, so that one line stays one
-// short line whatever was typed or fed in.
-std::string quoteToken(std::string_view token);
 
 // The whole text as a number of type T, or nothing when any of it is not part of the number.
 template <class T>

@@ -70,7 +70,7 @@ void Game::apply(const Input& input) {
 }
 
 bool Game::saveNow() {
-  return context_.state && context_.saveFile.write(context_.wp1);
+  return context_.state && context_.saveFile.write(context_.wp1, SaveUrgency::Leaving);
 }
 
 }  // namespace delve

@@ -1,4 +1,5 @@
 // Delve: parses the command line, picks the backends and runs.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "app/runner.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails with EFBIG and is reported like any failed save, instead
+  // of the signal ending the game without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     delve::Options options = delve::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {

@@ -47,10 +47,14 @@ std::string saveFolder(const Options& o, bool installed) {
 }
 
 std::string readScript(const std::string& file) {
-  const ReadResult script = readWholeFile(file, false);
+  // Far more than any script needs, and little enough to hold: /dev/zero is no script.
+  constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+  const ReadResult script = readWholeFile(file, kMaxScriptBytes, false);
   if (script.isMissing()) throw UsageError("--script: no file " + quoteToken(file));
   if (script.isUnreadable())
     throw UsageError("--script: cannot read " + quoteToken(file) + ": " + script.reason);
+  if (script.isTooLarge())
+    throw UsageError("--script: " + quoteToken(file) + " is too large (at most 16 MiB)");
   return std::string(script.bytes.begin(), script.bytes.end());
 }
 
@@ -103,7 +107,11 @@ class Session : public ShellClient {
     return system_.quitRequested() || (options_.frames && game_.lastFrame() + 1 >= *options_.frames);
   }
 
+  // The end of the run: a save that cannot be lost, then the dump and the screenshot asked for.
+  // A run that stopped because it could not go on ends with its reason instead.
   void finish(const RecordingCanvas& lastFrame, const Catalogue& catalogue) {
+    if (!system_.failure().empty()) throw RuntimeError(system_.failure());
+    game_.context().saveFile.settle();
     if (options_.dumpFile) {
       std::ofstream out(*options_.dumpFile);
       out << dumpState(game_, lastFrame).dump(2) << "\n";
@@ -161,7 +169,7 @@ int runWindow(const Run& run) {
   SeededRandom random(o.seed);
   NoAds ads;
   NoGameServices services;
-  LocalSystem system;
+  WindowSystem system;
   // The robot's taps on the social rewards open no page on the player's screen.
   LastAddressBrowser robotBrowser;
   Browser& browser = o.autoplay ? robotBrowser : window.browser();

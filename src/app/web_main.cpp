@@ -10,6 +10,7 @@
 #include "core/wp1_fields.h"
 #include "platform/local/local_services.h"
 #include "platform/local/seeded_random.h"
+#include "platform/web/web_services.h"
 #include "platform/web/web_shell.h"
 
 namespace delve {
@@ -80,7 +81,7 @@ class PageSession : public WebClient {
   SeededRandom random_;
   NoAds ads_;
   NoGameServices services_;
-  LocalSystem system_;
+  PageSystem system_;
   Game game_;
 };
 

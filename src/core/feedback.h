@@ -58,7 +58,7 @@ struct Cue {
   CueAnchor at;
   double value = 0;
   texts::Say says = texts::Say::Count;  // what rises, if anything
-  int detail = 0;  // PickedUp: the ore's tier
+  int detail = 0;                       // PickedUp: the ore's tier
   std::int64_t frame = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -204,9 +205,16 @@ std::string iniText(const Wp1& state, ValueText&& valueText) {
 
 }  // namespace
 
+double SaveFile::savedValue(const SaveKey& key, double value) {
+  if (std::isnan(value)) return key.fallback;
+  if (std::isinf(value)) return std::copysign(std::numeric_limits<double>::max(), value);
+  return value;
+}
+
 std::string SaveFile::text(const Wp1& state) {
   // The shortest form that reads back as the very same double.
-  return iniText(state, [](std::size_t, double value) { return decimal::shortest(value); });
+  return iniText(
+      state, [](std::size_t i, double value) { return decimal::shortest(savedValue(kSaveKeys[i], value)); });
 }
 
 std::string SaveFile::currentText(const Wp1& state) {
@@ -216,10 +224,17 @@ std::string SaveFile::currentText(const Wp1& state) {
     std::memcpy(&bits, &value, sizeof bits);
     if (shown.text.empty() || shown.bits != bits) {
       shown.bits = bits;
-      shown.text = decimal::shortest(value);
+      if (std::isnan(value) && !std::exchange(reportedNaN_, true))
+        report_ << "delve: " << kSaveKeys[i].key << " is not a number; it is saved as its default "
+                << decimal::shortest(kSaveKeys[i].fallback) << "\n";
+      shown.text = decimal::shortest(savedValue(kSaveKeys[i], value));
     }
     return shown.text;
   });
+}
+
+bool SaveFile::loads(const Bytes& scrambled) {
+  return parse(scrambled).has_value();
 }
 
 std::optional<SaveFile::Values> SaveFile::parse(const Bytes& scrambled) {
@@ -248,30 +263,48 @@ std::optional<SaveFile::Values> SaveFile::parse(const Bytes& scrambled) {
   return values;
 }
 
+namespace {
+
+// How a file that could not be loaded is told in a message.
+std::string problemOf(const ReadResult& file, const std::string& where) {
+  if (file.isUnreadable()) return "cannot read " + where + " (" + file.reason + ")";
+  if (file.isTooLarge()) return where + " is damaged (" + file.reason + ")";
+  return where + " is damaged";
+}
+
+std::string stateOf(const ReadResult& backup) {
+  if (backup.isUnreadable()) return "cannot be read (" + backup.reason + ")";
+  if (backup.isMissing()) return "is missing";
+  return "is damaged";
+}
+
+}  // namespace
+
 bool SaveFile::load(Wp1& state) {
   const std::string file = storage_.where(kFileName), backupFile = storage_.where(kBackupName);
-  const ReadResult main = storage_.read(kFileName);
+  const ReadResult main = storage_.read(kFileName, kMaxBytes);
   std::optional<Values> values;
   if (main.isFound()) values = parse(main.bytes);
   // A file that is missing gives a new game; one that is there and yields nothing, or that cannot
   // be read at all, falls back on the backup.
   if (!values && !main.isMissing()) {
-    const ReadResult backup = storage_.read(kBackupName);
+    const ReadResult backup = storage_.read(kBackupName, kMaxBytes);
     if (backup.isFound()) values = parse(backup.bytes);
-    const std::string problem =
-        main.isUnreadable() ? "cannot read " + file + " (" + main.reason + ")" : file + " is damaged";
-    const std::string backupState = backup.isUnreadable() ? "cannot be read (" + backup.reason + ")"
-                                    : backup.isMissing()  ? "is missing"
-                                                          : "is damaged";
+    const std::string problem = problemOf(main, file);
+    // An empty file holds nothing to keep; anything else might be a player's progress.
+    const bool worthKeeping = !main.isFound() || !main.bytes.empty();
+    if (worthKeeping) asideLabel_ = main.isUnreadable() ? "unreadable" : "damaged";
     if (values) {
       report_ << "delve: " << problem << "; loading its backup " << backupFile << "\n";
+      asideWhy_ = "저장 파일을 읽을 수 없어 백업에서 이어서 합니다.";
     } else if (main.isUnreadable()) {
       stopped_ = true;
-      throw SaveUnreadable(problem + " and its backup " + backupFile + " " + backupState +
-                           "; stopping without writing anything, so that no save is lost");
-    } else if (!main.bytes.empty()) {
-      // The new game's writes replace the damaged file, never a backup that cannot be read.
-      report_ << "delve: " << problem << " and its backup " << backupState << "; starting a new game\n";
+      asideLabel_.clear();
+      stopReason_ = problem + " and its backup " + backupFile + " " + stateOf(backup) +
+                    "; stopping without writing anything, so that no save is lost";
+    } else if (worthKeeping) {
+      report_ << "delve: " << problem << " and its backup " << stateOf(backup) << "; starting a new game\n";
+      asideWhy_ = "저장 파일을 읽을 수 없어 새 게임을 시작합니다.";
     }
   }
   for (std::size_t i = 0; i < kSaveKeys.size(); ++i) {
@@ -279,7 +312,24 @@ bool SaveFile::load(Wp1& state) {
     if (!key.loaded) continue;
     key.field.get(state) = values && (*values)[i] ? *(*values)[i] : key.fallback;
   }
-  return values.has_value();
+  foundSave_ = values.has_value();
+  if (!asideLabel_.empty()) keepAside();
+  return !stopped_;
+}
+
+bool SaveFile::keepAside() {
+  if (asideLabel_.empty()) return true;
+  const SetAsideResult aside = storage_.setAside(kFileName, asideLabel_);
+  if (!aside.result) {
+    reportFailure("could not move " + storage_.where(kFileName) + " aside (" + aside.result.reason +
+                  "), so nothing is saved over it");
+    return false;
+  }
+  asideLabel_.clear();
+  const std::string kept = storage_.where(aside.name);
+  report_ << "delve: kept the save that could not be loaded as " << kept << "\n";
+  notice_ = asideWhy_ + "\n읽지 못한 파일은 다음 이름으로 보관했습니다:\n" + kept;
+  return true;
 }
 
 void SaveFile::reportFailure(const std::string& what) {
@@ -288,33 +338,44 @@ void SaveFile::reportFailure(const std::string& what) {
   report_ << "delve: " << what << "; play goes on and the next save tries again\n";
 }
 
-bool SaveFile::write(const Wp1& state) {
-  if (stopped_) return false;
+bool SaveFile::write(const Wp1& state, SaveUrgency urgency) {
+  if (stopped_ || !keepAside()) return false;
+  // Only a file changed behind our back needs reading: this run's last write is known, and loads.
+  const bool unchanged = !lastWritten_.empty() && storage_.unchangedSinceReplace(kFileName);
+  const ReadResult previous = unchanged ? ReadResult::found({}) : storage_.read(kFileName, kMaxBytes);
   // A file that is there but cannot be read may hold progress that we never saw: leave it alone.
-  const ReadResult previous = storage_.read(kFileName);
   if (previous.isUnreadable()) {
     reportFailure("could not write " + storage_.where(kFileName) + ": the file there cannot be read (" +
                   previous.reason + "), so it is left as it is");
     return false;
   }
 
-  // Keep the file being replaced only if it loads, so that a damaged file never pushes out a good
-  // backup; and never put it over a backup that cannot be read.
+  // Only a durable write moves the backup, and it moves there only a file that loads and whose
+  // bytes are on the disk: an empty or damaged file never pushes out a good backup, and a power cut
+  // after quick writes still finds the backup whole. Never over a backup that cannot be read.
+  const Durability durability =
+      urgency == SaveUrgency::Leaving || storage_.durableWriteDue() ? Durability::Durable : Durability::Quick;
   std::string backupProblem;
-  // What this run wrote last loads: only a file changed behind our back needs reading through.
-  if (previous.isFound() && (previous.bytes == lastWritten_ || parse(previous.bytes))) {
-    const ReadResult backup = storage_.read(kBackupName);
-    if (backup.isUnreadable())
+  const bool ours = unchanged || isLastWrite(previous);
+  if (durability == Durability::Durable && previous.isFound() && (ours || loads(previous.bytes))) {
+    const ReadResult backup = storage_.read(kBackupName, kMaxBytes);
+    if (backup.isUnreadable()) {
       backupProblem = "could not keep a backup in " + storage_.where(kBackupName) +
                       ": the file there cannot be read (" + backup.reason + "), so it is left as it is";
-    else if (WriteResult kept = storage_.keepCopy(kFileName, kBackupName); !kept)
+    } else if (WriteResult synced =
+                   ours && lastDurable_ ? WriteResult::done() : storage_.makeDurable(kFileName);
+               !synced) {
+      backupProblem = "could not keep a backup of " + storage_.where(kFileName) + ": " + synced.reason;
+    } else if (WriteResult kept = storage_.keepCopy(kFileName, kBackupName); !kept) {
       backupProblem = "could not write " + storage_.where(kBackupName) + ": " + kept.reason;
+    }
   }
 
   const std::string plain = currentText(state);
   Bytes bytes = scramble(Bytes(plain.begin(), plain.end()));
-  const WriteResult written = storage_.replace(kFileName, bytes);
+  const WriteResult written = storage_.replace(kFileName, bytes, durability);
   lastWritten_ = written ? std::move(bytes) : Bytes{};
+  lastDurable_ = written && durability == Durability::Durable;
   if (!written)
     reportFailure("could not write " + storage_.where(kFileName) + ": " + written.reason);
   else if (!backupProblem.empty())
@@ -322,6 +383,17 @@ bool SaveFile::write(const Wp1& state) {
   else
     failing_ = false;
   return static_cast<bool>(written);
+}
+
+bool SaveFile::settle() {
+  if (lastWritten_.empty() || lastDurable_) return true;
+  const WriteResult synced = storage_.makeDurable(kFileName);
+  if (!synced) {
+    reportFailure("could not put " + storage_.where(kFileName) + " on the disk: " + synced.reason);
+    return false;
+  }
+  lastDurable_ = true;
+  return true;
 }
 
 }  // namespace delve

@@ -16,6 +16,20 @@ void createStartCover(GameContext& context) {
   context.world.create<StartCover>(context);
 }
 
+namespace {
+
+void tellPlayerOfKeptSave(GameContext& context) {
+  if (std::string notice = context.saveFile.takeNotice(); !notice.empty())
+    context.platform.system.tellPlayer(notice);
+}
+
+}  // namespace
+
+void loadSave(GameContext& context) {
+  if (!context.saveFile.load(context.wp1)) context.platform.system.fail(context.saveFile.stopReason());
+  tellPlayerOfKeptSave(context);
+}
+
 void setFullHp(Wp1& s) {
   s.tmonsterhp = floorHp(s.stage, s.option[11]);
 }
@@ -68,6 +82,7 @@ void autosaveTick(GameContext& context) {
 
 void writeSave(GameContext& context) {
   context.lastSave = {context.world.frame(), context.saveFile.write(context.wp1)};
+  tellPlayerOfKeptSave(context);
 }
 
 }  // namespace delve

@@ -10,6 +10,9 @@ namespace delve {
 void resetState(GameContext& context);
 // The start-up cover `startback`, which keeps input shut for 90 frames.
 void createStartCover(GameContext& context);
+// Loads the save into wp1. A save that neither loads nor has a backup that does ends the program
+// after this frame; the player is told where a save that could not be loaded was kept.
+void loadSave(GameContext& context);
 // The monster's full hit points on the current floor.
 void setFullHp(Wp1& wp1);
 // A potion in force at the last save is simply over: its flag goes and its bonus comes off.

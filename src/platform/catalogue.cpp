@@ -5,6 +5,8 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/quoted_text.h"
+
 namespace delve {
 namespace {
 
@@ -20,7 +22,7 @@ struct LineReader {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size())
-      fail("bad number '" + std::string(text) + "' in " + std::string(field));
+      fail("bad number " + quoteToken(text) + " in " + std::string(field));
     return value;
   }
 
@@ -35,8 +37,7 @@ struct LineReader {
       start = at + 1;
     }
     if (out.size() != count)
-      fail(std::string(field) + " needs " + std::to_string(count) + " numbers, got '" + std::string(text) +
-           "'");
+      fail(std::string(field) + " needs " + std::to_string(count) + " numbers, got " + quoteToken(text));
     return out;
   }
 };
@@ -51,11 +52,11 @@ void applyFields(const LineReader& reader, const std::vector<std::string_view>& 
   for (std::size_t i = 2; i < words.size(); ++i) {
     std::string_view word = words[i];
     std::size_t eq = word.find('=');
-    if (eq == std::string_view::npos) reader.fail("expected key=value, got '" + std::string(word) + "'");
+    if (eq == std::string_view::npos) reader.fail("expected key=value, got " + quoteToken(word));
     std::string_view key = word.substr(0, eq);
     auto handler = handlers.find(key);
-    if (handler == handlers.end()) reader.fail("unknown field '" + std::string(key) + "'");
-    if (seen[std::string(key)]) reader.fail("field '" + std::string(key) + "' given twice");
+    if (handler == handlers.end()) reader.fail("unknown field " + quoteToken(key));
+    if (seen[std::string(key)]) reader.fail("field " + quoteToken(key) + " given twice");
     seen[std::string(key)] = true;
     handler->second(word.substr(eq + 1));
   }
@@ -100,7 +101,7 @@ Catalogue Catalogue::parse(std::string_view text, const std::string& source) {
     std::vector<std::string_view> words = splitWords(line);
     if (words.empty()) continue;
     LineReader reader{source, lineNumber};
-    if (words.size() < 2) reader.fail("'" + std::string(words[0]) + "' needs a name");
+    if (words.size() < 2) reader.fail(quoteToken(words[0]) + " needs a name");
     std::string name(words[1]);
 
     if (words[0] == "sprite") {
@@ -131,7 +132,7 @@ Catalogue Catalogue::parse(std::string_view text, const std::string& source) {
       if (s.width <= 0 || s.height <= 0) reader.fail("size must be positive");
       if (s.frames < 1) reader.fail("frames must be at least 1");
       if (!hasBox) s.boxW = s.width, s.boxH = s.height;
-      if (cat.spriteIndex_.count(name)) reader.fail("sprite '" + name + "' listed twice");
+      if (cat.spriteIndex_.count(name)) reader.fail("sprite " + quoteToken(name) + " listed twice");
       cat.spriteIndex_[name] = cat.sprites_.size();
       cat.sprites_.push_back(s);
     } else if (words[0] == "sound") {
@@ -141,7 +142,7 @@ Catalogue Catalogue::parse(std::string_view text, const std::string& source) {
                   {{"number", [&](std::string_view v) { s.number = reader.toInt(v, "number"); }},
                    {"file", [&](std::string_view v) { s.file = std::string(v); }}},
                   {"number", "file"});
-      if (cat.soundIndex_.count(name)) reader.fail("sound '" + name + "' listed twice");
+      if (cat.soundIndex_.count(name)) reader.fail("sound " + quoteToken(name) + " listed twice");
       for (const SoundInfo& other : cat.sounds_)
         if (other.number == s.number) reader.fail("sound number " + std::to_string(s.number) + " used twice");
       cat.soundIndex_[name] = cat.sounds_.size();
@@ -155,11 +156,11 @@ Catalogue Catalogue::parse(std::string_view text, const std::string& source) {
                    {"outline", [&](std::string_view v) { f.outline = reader.toInt(v, "outline"); }}},
                   {"file", "size"});
       if (f.size <= 0) reader.fail("size must be positive");
-      if (cat.fontIndex_.count(name)) reader.fail("font '" + name + "' listed twice");
+      if (cat.fontIndex_.count(name)) reader.fail("font " + quoteToken(name) + " listed twice");
       cat.fontIndex_[name] = cat.fonts_.size();
       cat.fonts_.push_back(f);
     } else {
-      reader.fail("unknown entry '" + std::string(words[0]) + "' (expected sprite, sound or font)");
+      reader.fail("unknown entry " + quoteToken(words[0]) + " (expected sprite, sound or font)");
     }
   }
   return cat;

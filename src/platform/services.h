@@ -45,6 +45,14 @@ class System {
   // Asks the program to end after the current frame.
   virtual void quit() = 0;
   virtual bool quitRequested() const = 0;
+  // Asks the program to end after the current frame because it cannot go on; `why` is for the
+  // person running it (a message naming the file and the reason).
+  virtual void fail(const std::string& why) = 0;
+  // Why the program must end; empty while nothing failed.
+  virtual const std::string& failure() const = 0;
+  // Shows the player a message that needs no answer: a message box of the window, a note on the
+  // page. Headless runs have nobody to show it to.
+  virtual void tellPlayer(const std::string& message) = 0;
 };
 
 }  // namespace delve

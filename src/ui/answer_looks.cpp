@@ -5,8 +5,8 @@
 namespace delve {
 namespace {
 
-constexpr double kShakeWidth = 7;    // units to either side at the start
-constexpr double kShakePeriod = 4;   // frames of one swing there and back
+constexpr double kShakeWidth = 7;   // units to either side at the start
+constexpr double kShakePeriod = 4;  // frames of one swing there and back
 constexpr int kRerollFlashFrames = 24;
 
 double shake(const Cue* cue, std::int64_t now) {

@@ -49,7 +49,8 @@ std::string risingText(const Cue& c) {
     case CueKind::Bought:
       return c.says == texts::Say::Count ? std::string() : say(c.says, c.value);
     case CueKind::Sold:
-      return std::string(texts::kFeedbackTexts[static_cast<int>(texts::Say::Gain)].before) + amountText(c.value);
+      return std::string(texts::kFeedbackTexts[static_cast<int>(texts::Say::Gain)].before) +
+             amountText(c.value);
     case CueKind::Mined:
     case CueKind::PickedUp:
       return say(texts::Say::Gain, c.value);

@@ -103,7 +103,7 @@ void CancelButton::onRelease(const Touch&) {
 
 void quitGame(GameContext& context) {
   // Leaving keeps what changed since the last autosave.
-  context.saveFile.write(context.wp1);
+  context.saveFile.write(context.wp1, SaveUrgency::Leaving);
   context.platform.system.quit();
 }
 

@@ -304,7 +304,7 @@ TEST_F(Program, SaveThatCannotBeReadStopsTheGameAndWritesNothing) {
   }
 }
 
-TEST_F(Program, SaveThatCannotBeReadLoadsItsBackupAndIsLeftAlone) {
+TEST_F(Program, SaveThatCannotBeReadLoadsItsBackupAndIsKeptAside) {
   {
     FolderStorage storage(path("save"));
     Wp1 saved;
@@ -320,13 +320,17 @@ TEST_F(Program, SaveThatCannotBeReadLoadsItsBackupAndIsLeftAlone) {
   ASSERT_EQ(r.exitCode, 0) << r.stderrText;
   EXPECT_GE(nlohmann::json::parse(slurp(path("d.json")))["wp1"]["highstage"].get<double>(), 7);
   EXPECT_NE(r.stderrText.find("loading its backup"), std::string::npos) << r.stderrText;
-  EXPECT_NE(
-      r.stderrText.find("could not write " + path("save/default1.ini") + ": the file there cannot be read"),
-      std::string::npos)
-      << r.stderrText;
-  EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 2) << "the failing saves told once";
+  const std::string told =
+      "kept the save that could not be loaded as " + path("save/default1.ini.unreadable-");
+  EXPECT_NE(r.stderrText.find(told), std::string::npos) << r.stderrText;
+  EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 2) << r.stderrText;
   EXPECT_EQ(slurp(path("save/default1.ini.bak")), backupBefore);
-  EXPECT_TRUE(std::filesystem::is_directory(path("save/default1.ini")));
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(path("save")))
+    kept += entry.path().filename().string().starts_with("default1.ini.unreadable-") && entry.is_directory();
+  EXPECT_EQ(kept, 1) << "the folder that stood in the save's place is kept whole";
+  const std::string saved = slurp(path("save/default1.ini"));
+  EXPECT_TRUE(SaveFile::loads(Bytes(saved.begin(), saved.end()))) << "and the game saves again";
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 namespace delve::testing {
 namespace {
 
+// The swing's draws: the bonus hit's roll and the critical roll, both of 0 to 100.
+constexpr ScriptedRandom::Draw kBonusHit{0, 100, 0}, kNoBonusHit{0, 100, 50}, kNoCritical{0, 100, 100};
+
 class AttackCycleTest : public BattleTest {
  protected:
   // The frame in which the next run of state 0 happens, from a stopped hero.
@@ -50,7 +53,7 @@ TEST_F(AttackCycleTest, SwingTimelineWhileTheMonsterLives) {
 TEST_F(AttackCycleTest, ImpactAtPlusNineCheckAtPlusSixteenAndStressFallsOncePerSwing) {
   walkToMonster();
   game.wp1().monsterhp = game.wp1().tmonsterhp = 1e9;
-  game.random().queue({0, 10, 100});  // bonus hit, damage 10, no critical
+  game.random().queue({kBonusHit, {8, 12, 10}, kNoCritical});
   const std::int64_t start = runToSwingStart();
   game.runThrough(start + 8);
   EXPECT_EQ(game.wp1().monsterhp, 1e9);
@@ -75,7 +78,7 @@ TEST_F(AttackCycleTest, KillFoundByTheCheckIsFollowedBy27FramesOfStandingThenWal
   game.world().destroyAll("spiderweb");
   createWeb(game.game().context(), 466);
   game.wp1().monsterhp = 5;
-  game.random().queue({50, 10, 100});  // no bonus hit, damage 10, no critical
+  game.random().queue({kNoBonusHit, {8, 12, 10}, kNoCritical});
   const std::int64_t start = runToSwingStart();
   game.runThrough(start + 15);
   EXPECT_EQ(count("intouch"), 0);
@@ -108,7 +111,7 @@ TEST_F(AttackCycleTest, KillFoundByTheCheckIsFollowedBy27FramesOfStandingThenWal
 TEST_F(AttackCycleTest, KillByTheImpactStillLandsTheRolledBonusHitFirst) {
   walkToMonster();
   game.wp1().monsterhp = 5;
-  game.random().queue({0, 10, 100});
+  game.random().queue({kBonusHit, {8, 12, 10}, kNoCritical});
   const std::int64_t start = runToSwingStart();
   game.runThrough(start + 16);
   EXPECT_EQ(game.wp1().monsterhp, -15);
@@ -119,7 +122,7 @@ TEST_F(AttackCycleTest, KillByTheImpactStillLandsTheRolledBonusHitFirst) {
 TEST_F(AttackCycleTest, TapsThatEmptyTheHpDoNotEndTheFightBeforeTheNextCheck) {
   walkToMonster();
   game.wp1().monsterhp = 0;
-  game.random().queue({50, 10, 100});
+  game.random().queue({kNoBonusHit, {8, 12, 10}, kNoCritical});
   const std::int64_t start = runToSwingStart();
   game.runThrough(start + 9);
   EXPECT_EQ(game.wp1().movement, 0);
@@ -145,16 +148,12 @@ TEST_P(DamageRollTest, RollsBetweenTheBoundsAndMultipliesCriticals) {
   game.wp1().damage1 = c.damage1;
   game.wp1().option[7] = c.stat7;
   game.wp1().monsterhp = game.wp1().tmonsterhp = 1e30;
-  game.random().queue({50, c.damageDraw, c.critDraw});
+  game.random().queue({kNoBonusHit, {c.lo, c.hi, c.damageDraw}, {0, 100, c.critDraw}});
   const std::int64_t start = runToSwingStart();
   game.random().clearDraws();
   game.runThrough(start + 7);
   const auto& draws = game.random().draws();
   ASSERT_EQ(draws.size(), 2u);
-  EXPECT_DOUBLE_EQ(draws[0].lo, c.lo);
-  EXPECT_DOUBLE_EQ(draws[0].hi, c.hi);
-  EXPECT_EQ(draws[1].lo, 0);
-  EXPECT_EQ(draws[1].hi, 100);
   EXPECT_DOUBLE_EQ(game.wp1().realdamage, c.realdamage);
   EXPECT_EQ(game.wp1().criticalfont, c.criticalfont);
   game.runThrough(start + 9);
@@ -180,7 +179,7 @@ TEST_F(AttackCycleTest, CrossingBoundsHitWithTheRoundedAttackValueWithoutADraw) 
   walkToMonster();
   game.wp1().damage1 = 0.5;
   game.wp1().monsterhp = game.wp1().tmonsterhp = 1e9;
-  game.random().queue({50, 100});
+  game.random().queue({kNoBonusHit, kNoCritical});
   const std::int64_t start = runToSwingStart();
   game.random().clearDraws();
   game.runThrough(start + 7);
@@ -196,12 +195,11 @@ TEST_F(AttackCycleTest, BonusHitChanceFollowsStat5) {
     TestGame g;
     g.runThrough(kStopFrame);
     g.wp1().option[5] = c.stat5;
-    g.random().queue(c.draw);
+    g.random().queue({0, 100, c.draw});
     const int reseeds = g.random().reseeds();
     g.frame();
     EXPECT_EQ(g.wp1().bonushit, c.bonushit) << "stat 5 " << c.stat5 << ", draw " << c.draw;
     EXPECT_EQ(g.random().reseeds(), reseeds + 1) << "every swing reseeds";
-    EXPECT_EQ(g.random().draws().back().hi, 100);
   }
 }
 

@@ -67,16 +67,34 @@ TEST(LootTableTest, EveryKindHasAPictureAndSmallItemsRaiseTheNextTier) {
     }
 }
 
+using Draw = ScriptedRandom::Draw;
+
+// The drop's draws on floor 1 with the default monster (hit point at x 499): the rare roll, an
+// item's place, the small item's chance, the crystal's chance.
+Draw rareRoll(double value) {
+  return {0, 1049, value};
+}
+Draw placeAt(double x) {
+  return {484, 514, x};
+}
+Draw smallChance(double value, double top = 4) {
+  return {0, top, value};
+}
+Draw crystalChance(double value) {
+  return {0, 99, value};
+}
+
 class DropTest : public BattleTest {
  protected:
-  // Runs the drop rolls on a floor with draws for: the rare roll, then each further roll in order
-  // (positions included), and counts what lay on the ground afterwards.
-  std::map<std::string, int> dropOn(double floor, std::initializer_list<double> draws) {
+  // Runs the drop rolls on a floor with the draws queued, and counts what lay on the ground
+  // afterwards.
+  std::map<std::string, int> dropOn(double floor, std::initializer_list<Draw> draws) {
     game.runThrough(100);
     game.wp1().stage = floor;
     game.random().clearDraws();
     game.random().queue(draws);
     dropLoot(game.game().context());
+    EXPECT_TRUE(game.random().empty()) << "the drop asked for fewer draws than queued";
     std::map<std::string, int> out;
     for (LootItem* item : game.world().all<LootItem>()) out[item->kind()] += 1;
     return out;
@@ -84,21 +102,14 @@ class DropTest : public BattleTest {
 };
 
 TEST_F(DropTest, FloorOneAlwaysDropsOneTierItemAtTheGroundLineNearTheHitPoint) {
-  game.runThrough(100);
-  const double left = game.wp1().damagex - 15;
-  // rare miss, the leftmost x for booty_1, small miss, crystal miss
-  auto items = dropOn(1, {7, left, 1, 1});
+  // A rare miss, booty_1 at its leftmost place, then a miss of 1 in 5 for the small item and of 1
+  // in 100 for a crystal item.
+  auto items = dropOn(1, {rareRoll(7), placeAt(484), smallChance(1), crystalChance(1)});
   EXPECT_EQ(items, (std::map<std::string, int>{{"booty_1", 1}}));
   LootItem* item = game.world().all<LootItem>().front();
-  EXPECT_EQ(item->x, left);
+  EXPECT_EQ(item->x, 484);
   EXPECT_EQ(item->y, 449);
-  const auto& d = game.random().draws();
-  ASSERT_EQ(d.size(), 4u);
-  EXPECT_EQ(d[0].hi, 1049);
-  EXPECT_EQ(d[1].lo, left);
-  EXPECT_EQ(d[1].hi, left + 30);
-  EXPECT_EQ(d[2].hi, 4) << "1 in 5 for the small item";
-  EXPECT_EQ(d[3].hi, 99) << "1 in 100 for a crystal item";
+  EXPECT_EQ(game.random().draws().size(), 4u);
 }
 
 // A monster of odd width puts the hit point on a half unit; the items still lie on whole x.
@@ -109,24 +120,22 @@ TEST_F(DropTest, ItemsLieOnWholeXAtMost15FromAHalfUnitHitPoint) {
   ASSERT_EQ(game.wp1().damagex, 491.5);
   for (double x : {477.0, 506.0}) {
     game.world().destroyAll<LootItem>();
-    dropOn(1, {7, x, 1, 1});
-    const auto& d = game.random().draws();
-    ASSERT_EQ(d.size(), 4u);
-    EXPECT_EQ(d[1].lo, 477);
-    EXPECT_EQ(d[1].hi, 506);
+    dropOn(1, {rareRoll(7), {477, 506, x}, smallChance(1), crystalChance(1)});
     EXPECT_EQ(game.world().all<LootItem>().front()->x, x);
   }
 }
 
 TEST_F(DropTest, RareRollMustComeOutZeroAndMayBringTheEighthTier) {
-  auto alone = dropOn(1, {0, 3, 4, 0, 1, 1});
+  const Draw noEighth{0, 10, 4}, eighth{0, 10, 5};
+  auto alone =
+      dropOn(1, {rareRoll(0), placeAt(487), noEighth, placeAt(484), smallChance(1), crystalChance(1)});
   EXPECT_EQ(alone, (std::map<std::string, int>{{"booty_7__", 1}, {"booty_1", 1}}));
-  EXPECT_EQ(game.random().draws()[2].hi, 10);
   game.world().destroyAll<LootItem>();
-  auto both = dropOn(1, {0, 3, 5, -2, 0, 1, 1});
+  auto both = dropOn(
+      1, {rareRoll(0), placeAt(487), eighth, placeAt(497), placeAt(484), smallChance(1), crystalChance(1)});
   EXPECT_EQ(both, (std::map<std::string, int>{{"booty_7__", 1}, {"booty_8__", 1}, {"booty_1", 1}}));
   game.world().destroyAll<LootItem>();
-  auto miss = dropOn(1, {686, 0, 1, 1});
+  auto miss = dropOn(1, {rareRoll(686), placeAt(484), smallChance(1), crystalChance(1)});
   EXPECT_EQ(miss, (std::map<std::string, int>{{"booty_1", 1}}));
 }
 
@@ -142,40 +151,40 @@ TEST_F(DropTest, FloorCascade) {
                         {839, 7, "booty_8_", 10}};
   for (const Case& c : cases) {
     game.world().destroyAll<LootItem>();
-    // rare miss, one x per tier item, a small hit and its x, crystal miss
+    // A rare miss, a place for each tier item, a small hit of 1 in smallTop + 1 and its place, a
+    // crystal miss.
     game.runThrough(100);
     game.wp1().stage = c.floor;
     game.random().clearDraws();
-    game.random().queue(9);
-    for (int i = 0; i < c.tiers; ++i) game.random().queue(0);
-    game.random().queue({0, 0, 1});
+    game.random().queue(rareRoll(9));
+    for (int i = 0; i < c.tiers; ++i) game.random().queue(placeAt(484));
+    game.random().queue({smallChance(0, c.smallTop), placeAt(514), crystalChance(1)});
     dropLoot(game.game().context());
     std::map<std::string, int> items;
     for (LootItem* item : game.world().all<LootItem>()) items[item->kind()] += 1;
     std::map<std::string, int> expected{{c.small, 1}};
     for (int t = 1; t <= c.tiers; ++t) expected["booty_" + std::to_string(t)] = 1;
     EXPECT_EQ(items, expected) << "floor " << c.floor;
-    EXPECT_EQ(game.random().draws()[1 + c.tiers].hi, c.smallTop) << "floor " << c.floor;
   }
 }
 
 TEST_F(DropTest, From840OnEveryTierDropsAndNoSmallItem) {
-  auto items = dropOn(840, {9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5});
+  // Straight from the eight places to the crystal roll, which hits.
+  auto items = dropOn(840, {rareRoll(9), placeAt(484), placeAt(485), placeAt(486), placeAt(487), placeAt(488),
+                            placeAt(489), placeAt(490), placeAt(491), crystalChance(0), placeAt(499)});
   std::map<std::string, int> expected;
   for (int t = 1; t <= 8; ++t) expected["booty_" + std::to_string(t)] = 1;
   expected["jem_"] = 1;
   EXPECT_EQ(items, expected);
-  EXPECT_EQ(game.random().draws()[9].hi, 99) << "straight to the crystal roll";
 }
 
 struct PickupCase {
   const char* kind;
   double floor;
-  std::vector<double> draws;
-  int tier;         // ore that grows (0: crystals)
-  double amount;    // by how much
-  int bonusTier;    // 0: none
-  double bonusTop;  // the bonus chance's draw range top
+  std::vector<Draw> draws;
+  int tier;       // ore that grows (0: crystals)
+  double amount;  // by how much
+  int bonusTier;  // 0: none
 };
 
 // Picks up one item of the kind on the floor with the draws queued; the item is gone afterwards.
@@ -184,24 +193,26 @@ void pickUp(TestGame& game, const PickupCase& c) {
   game.wp1().stage = c.floor;
   LootItem& item = game.world().create<LootItem>(game.game().context(), *lootRow(c.kind));
   game.random().clearDraws();
-  for (double d : c.draws) game.random().queue(d);
+  for (const Draw& d : c.draws) game.random().queue(d);
   item.pickUp();
   game.frame();
   EXPECT_EQ(game.world().count(c.kind), 0) << c.kind;
+  EXPECT_TRUE(game.random().empty()) << c.kind << ": fewer draws than queued";
 }
 
 using PickupTest = BattleTest;
 
 TEST(SmallItemPickupTest, SmallRareAndCrystalItems) {
+  // A small item is worth 1 to 3 and may bring one of the next tier: 1 in 15, or 1 in 36 for booty_7_.
   const PickupCase cases[] = {
-      {"booty_2_", 1, {3, 1}, 2, 3, 0, 14},
-      {"booty_2_", 1, {1, 0}, 2, 1, 3, 14},
-      {"booty_7_", 700, {2, 0}, 7, 2, 8, 35},
-      {"booty_8_", 900, {2}, 8, 2, 0, 0},
-      {"booty_7__", 1, {}, 7, 1, 0, 0},
-      {"booty_8__", 1, {}, 8, 1, 0, 0},
-      {"jem_", 9, {}, 0, 1, 0, 0},
-      {"jem_", 25, {}, 0, 3, 0, 0},
+      {"booty_2_", 1, {{1, 3, 3}, {0, 14, 1}}, 2, 3, 0},
+      {"booty_2_", 1, {{1, 3, 1}, {0, 14, 0}}, 2, 1, 3},
+      {"booty_7_", 700, {{1, 3, 2}, {0, 35, 0}}, 7, 2, 8},
+      {"booty_8_", 900, {{1, 3, 2}}, 8, 2, 0},
+      {"booty_7__", 1, {}, 7, 1, 0},
+      {"booty_8__", 1, {}, 8, 1, 0},
+      {"jem_", 9, {}, 0, 1, 0},
+      {"jem_", 25, {}, 0, 3, 0},
   };
   for (const PickupCase& c : cases) {
     TestGame game;
@@ -212,22 +223,11 @@ TEST(SmallItemPickupTest, SmallRareAndCrystalItems) {
     if (c.bonusTier > 0) {
       EXPECT_EQ(s.m[c.bonusTier], 1) << c.kind;
     }
-    const auto& d = game.random().draws();
-    if (c.bonusTop > 0) {
-      ASSERT_EQ(d.size(), 2u) << c.kind;
-      EXPECT_EQ(d[0].lo, 1);
-      EXPECT_EQ(d[0].hi, 3);
-      EXPECT_EQ(d[1].hi, c.bonusTop) << c.kind;
-    }
   }
 }
 
 TEST_F(PickupTest, TierItemRollsBetweenTheBoundsOfTheFloorAtPickup) {
-  pickUp(game, {"booty_1", 99, {80}, 1, 80, 0, 0});
-  const auto& d = game.random().draws();
-  ASSERT_EQ(d.size(), 1u);
-  EXPECT_EQ(d[0].lo, 118);
-  EXPECT_EQ(d[0].hi, 59);
+  pickUp(game, {"booty_1", 99, {{118, 59, 80}}, 1, 80, 0});
   EXPECT_EQ(game.wp1().m[1], 80);
 }
 
@@ -235,7 +235,7 @@ TEST_F(PickupTest, WalkingHeroCollectsEveryItemOfAKill) {
   game.runThrough(100);
   game.wp1().stage = 840;
   game.wp1().movement = 2;
-  game.random().queue(9);  // no rare item
+  game.random().queue(rareRoll(9));
   dropLoot(game.game().context());
   ASSERT_GE(game.world().all<LootItem>().size(), 8u);
   for (HeroLayer* l : game.world().all<HeroLayer>()) l->x = 366, l->speed = 6;

@@ -138,7 +138,7 @@ TEST_F(FloorChangeTest, FirstFloorChangeOfANewGame) {
   placeMarkers();
   walkInto("intouch");
   const int reseeds = game.random().reseeds();
-  game.random().queue(7);  // the new kind
+  game.random().queue({1, 41, 7});  // the new kind, of all 41
   walkInto("outtouch");
   Wp1& s = game.wp1();
   EXPECT_EQ(s.stage, 2);
@@ -180,13 +180,13 @@ TEST_F(FloorChangeTest, HighstageRisesOnlyPastTheDeepestFloorButPlusstageAlways)
 
 TEST_F(FloorChangeTest, KindFourComesWithExactlyOneWebThatGoesOnTheNextFloor) {
   placeMarkers();
-  game.random().queue(4);
+  game.random().queue({1, 41, 4});
   walkInto("outtouch");
   ASSERT_EQ(count("spiderweb"), 1);
   EXPECT_EQ(game.world().find("spiderweb")->x, 465);
   EXPECT_EQ(game.world().find("spiderweb")->y, 100);
   createMarkers(game.game().context());
-  game.random().queue(9);
+  game.random().queue({1, 41, 9});
   walkInto("outtouch");
   EXPECT_EQ(count("spiderweb"), 0);
 }
@@ -198,13 +198,11 @@ TEST_F(FloorChangeTest, ItemLeftOnTheGroundIsPickedUpWithTheFloorOfThatMoment) {
   item.x = 200;
   item.y = 449;
   game.wp1().stage = 100;
-  game.random().queue(77);
+  game.random().queue({121, 60, 77});  // the bounds of floor 100, not 99
   for (HeroLayer* l : game.world().all<HeroLayer>()) l->x = 150;
   game.frame();
   EXPECT_EQ(count("booty_1"), 0);
-  ASSERT_FALSE(game.random().draws().empty());
-  EXPECT_EQ(game.random().draws().back().lo, 121) << "bounds of floor 100, not 99";
-  EXPECT_EQ(game.random().draws().back().hi, 60);
+  EXPECT_TRUE(game.random().empty());
   EXPECT_EQ(game.wp1().m[1], 77);
 }
 

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -147,12 +149,6 @@ double fieldOfKey(const Wp1& w, int k) {
 
 bool isUnusedKeyNumber(int k) {
   return (k >= 38 && k <= 45) || (k >= 70 && k <= 73) || k == 113;
-}
-
-// The bytes of a file that was found; nothing for a missing or an unreadable one.
-std::optional<Bytes> found(const ReadResult& result) {
-  if (!result.isFound()) return std::nullopt;
-  return result.bytes;
 }
 
 int lineCount(const std::string& text) {
@@ -354,7 +350,15 @@ class SaveBackup : public testing::Test {
     EXPECT_TRUE(save.write(first));
     EXPECT_TRUE(save.write(second));
   }
-  Bytes& file(const char* name) { return storage.files()[name]; }
+  Bytes& file(const std::string& name) { return storage.files()[name]; }
+  bool loads(const std::string& name) { return storage.files().count(name) && SaveFile::loads(file(name)); }
+  // The files whose name starts as the save's and that are neither it nor its backup.
+  std::vector<std::string> asides() {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : storage.files())
+      if (name.starts_with("default1.ini.") && name != "default1.ini.bak") names.push_back(name);
+    return names;
+  }
 
   MemoryStorage storage;
   std::ostringstream report;
@@ -367,35 +371,136 @@ TEST_F(SaveBackup, KeepsTheReplacedFile) {
   EXPECT_EQ(file("default1.ini.bak"), scramble(bytesOf(SaveFile::text(first))));
 }
 
-TEST_F(SaveBackup, FileThatYieldsNoKeyLoadsTheBackup) {
+TEST_F(SaveBackup, FileThatYieldsNoKeyLoadsTheBackupAndIsKept) {
   struct Case {
     const char* name;
     Bytes disk;
   } cases[] = {
       {"empty", {}},
+      {"one byte", {0x41}},
       {"garbage", {0x00, 0x13, 0xFE, 0x80, 0x41, 0x0A}},
       {"plain, unscrambled text", bytesOf("[w]\nw6=7\n")},
       {"only unreadable values", scramble(bytesOf("[w]\nw6=abc\nw21=nan\n"))},
       {"no w section", scramble(bytesOf("[v]\nw6=7\n"))},
+      {"cut short: the section header is lost",
+       [&] {
+         const Bytes whole = scramble(bytesOf(SaveFile::text(second)));
+         return Bytes(whole.begin(), whole.end() - 3);
+       }()},
+      {"larger than a save can be", Bytes(SaveFile::kMaxBytes + 1, 0x41)},
   };
   for (const Case& c : cases) {
-    file("default1.ini") = c.disk;
-    report.str("");
+    MemoryStorage disk;
+    disk.files()["default1.ini.bak"] = file("default1.ini");
+    disk.files()["default1.ini"] = c.disk;
+    std::ostringstream told;
+    SaveFile run(disk, told);
     Wp1 state;
-    save.load(state);
-    EXPECT_EQ(state.money, 111) << c.name;
-    EXPECT_EQ(state.stage, 5) << c.name;
-    EXPECT_NE(report.str().find("backup"), std::string::npos) << c.name;
+    ASSERT_TRUE(run.load(state)) << c.name;
+    EXPECT_EQ(state.money, 222) << c.name;
+    EXPECT_EQ(state.stage, 9) << c.name;
+    EXPECT_NE(told.str().find("loading its backup memory/default1.ini.bak"), std::string::npos) << c.name;
+    // Whatever a non-empty file holds might be progress: it is kept, not written over.
+    const bool kept = !c.disk.empty();
+    EXPECT_EQ(disk.files().count("default1.ini.damaged-1"), kept ? 1u : 0u) << c.name;
+    if (kept) {
+      EXPECT_EQ(disk.files()["default1.ini.damaged-1"], c.disk) << c.name;
+      EXPECT_NE(told.str().find("kept the save that could not be loaded as memory/default1.ini.damaged-1"),
+                std::string::npos)
+          << c.name << ": " << told.str();
+      EXPECT_NE(run.takeNotice().find("memory/default1.ini.damaged-1"), std::string::npos) << c.name;
+    }
+    EXPECT_TRUE(run.write(state)) << c.name;
+    EXPECT_TRUE(SaveFile::loads(disk.files()["default1.ini"])) << c.name;
   }
 }
 
-TEST_F(SaveBackup, WithoutUsableBackupDamageGivesANewGameAndSaysSo) {
+// Whatever this run wrote before, the backup becomes only a file that loads: an empty file once
+// passed for this run's own last write and emptied a good backup.
+TEST(SaveBackupRule, OnlyAFileThatLoadsBecomesTheBackup) {
+  Wp1 good;
+  good.money = 777;
+  good.stage = 40;
+  const Bytes goodBytes = scramble(bytesOf(SaveFile::text(good)));
+  struct Case {
+    const char* name;
+    Bytes main;
+  } cases[] = {
+      {"a 0-byte main", {}},
+      {"a 1-byte main", {0x41}},
+      {"a damaged main", bytesOf("not a save at all")},
+  };
+  for (const Case& c : cases) {
+    for (const bool firstWriteFails : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (firstWriteFails ? ", the first write failing" : ""));
+      MemoryStorage disk;
+      disk.files()["default1.ini"] = c.main;
+      disk.files()["default1.ini.bak"] = goodBytes;
+      const auto pairLoads = [&] {
+        return (disk.files().count("default1.ini") && SaveFile::loads(disk.files()["default1.ini"])) ||
+               (disk.files().count("default1.ini.bak") && SaveFile::loads(disk.files()["default1.ini.bak"]));
+      };
+      std::ostringstream told;
+      SaveFile run(disk, told);
+      Wp1 state;
+      ASSERT_TRUE(run.load(state));
+      EXPECT_EQ(state.money, 777) << "the game goes on from the backup";
+      disk.setFailWrites(firstWriteFails);
+      EXPECT_EQ(run.write(state), !firstWriteFails);
+      EXPECT_EQ(disk.files()["default1.ini.bak"], goodBytes) << "the backup is as it was";
+      EXPECT_TRUE(pairLoads());
+      disk.setFailWrites(false);
+      state.money = 778;
+      ASSERT_TRUE(run.write(state));
+      EXPECT_TRUE(SaveFile::loads(disk.files()["default1.ini.bak"]));
+      state.money = 779;
+      ASSERT_TRUE(run.write(state));
+      EXPECT_TRUE(pairLoads());
+      Wp1 backup;
+      MemoryStorage onlyBackup;
+      onlyBackup.files()["default1.ini"] = disk.files()["default1.ini.bak"];
+      SaveFile(onlyBackup).load(backup);
+      EXPECT_EQ(backup.money, 778) << "the backup is the save before the last";
+    }
+  }
+}
+
+TEST_F(SaveBackup, WithoutUsableBackupDamageGivesANewGameKeepsTheFileAndSaysSo) {
   file("default1.ini") = bytesOf("garbage");
   file("default1.ini.bak") = bytesOf("more garbage");
+  file("default1.ini.damaged-1") = bytesOf("kept by an earlier run");
   Wp1 state = distinctState();
-  save.load(state);
+  ASSERT_TRUE(save.load(state));
   EXPECT_TRUE(state == newGameAfterLoad());
-  EXPECT_NE(report.str().find("new game"), std::string::npos);
+  EXPECT_NE(
+      report.str().find("memory/default1.ini is damaged and its backup is damaged; starting a new game"),
+      std::string::npos)
+      << report.str();
+  EXPECT_EQ(file("default1.ini.damaged-2"), bytesOf("garbage")) << "an earlier one is never replaced";
+  EXPECT_EQ(file("default1.ini.damaged-1"), bytesOf("kept by an earlier run"));
+  EXPECT_FALSE(storage.files().count("default1.ini"));
+  const std::string notice = save.takeNotice();
+  EXPECT_NE(notice.find("새 게임"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("memory/default1.ini.damaged-2"), std::string::npos) << notice;
+  EXPECT_EQ(save.takeNotice(), "") << "told once";
+  ASSERT_TRUE(save.write(state));
+  EXPECT_EQ(file("default1.ini.damaged-2"), bytesOf("garbage"));
+}
+
+TEST_F(SaveBackup, FileThatCannotBeKeptAsideIsNeverWrittenOver) {
+  file("default1.ini") = bytesOf("garbage");
+  storage.files().erase("default1.ini.bak");
+  storage.setFailWrites(true);  // the rename aside fails too
+  Wp1 state;
+  ASSERT_TRUE(save.load(state));
+  storage.setFailWrites(false);
+  EXPECT_EQ(file("default1.ini"), bytesOf("garbage"));
+  const int writes = storage.writes();
+  // The next write tries again to keep it first, and writes only once it is kept.
+  ASSERT_TRUE(save.write(state));
+  EXPECT_EQ(file("default1.ini.damaged-1"), bytesOf("garbage"));
+  EXPECT_EQ(storage.writes(), writes + 1);
+  EXPECT_TRUE(SaveFile::loads(file("default1.ini")));
 }
 
 TEST_F(SaveBackup, DamagedFileNeverReplacesTheBackup) {
@@ -405,6 +510,37 @@ TEST_F(SaveBackup, DamagedFileNeverReplacesTheBackup) {
   ASSERT_TRUE(save.write(third));
   EXPECT_EQ(file("default1.ini.bak"), scramble(bytesOf(SaveFile::text(first))));
   EXPECT_EQ(file("default1.ini"), scramble(bytesOf(SaveFile::text(third))));
+}
+
+// A quick write (the disk was waited for less than a moment ago) replaces only the save: the backup
+// always holds a save whose bytes reached the disk.
+TEST_F(SaveBackup, QuickWritesNeverMoveTheBackup) {
+  const Bytes backupBefore = file("default1.ini.bak");
+  storage.setDurableWriteDue(false);
+  Wp1 later = second;
+  for (int i = 0; i < 3; ++i) {
+    later.money += 1;
+    ASSERT_TRUE(save.write(later));
+    EXPECT_EQ(file("default1.ini.bak"), backupBefore);
+    EXPECT_FALSE(storage.isDurable("default1.ini"));
+  }
+  const Bytes quick = file("default1.ini");
+  // The next durable write puts that quick file on the disk before it becomes the backup.
+  storage.setDurableWriteDue(true);
+  later.money += 1;
+  ASSERT_TRUE(save.write(later));
+  EXPECT_EQ(file("default1.ini.bak"), quick);
+  EXPECT_TRUE(storage.isDurable("default1.ini.bak"));
+  EXPECT_TRUE(storage.isDurable("default1.ini"));
+
+  // Leaving waits for the disk whenever; the end of a run settles a quick last write.
+  storage.setDurableWriteDue(false);
+  ASSERT_TRUE(save.write(later, SaveUrgency::Leaving));
+  EXPECT_TRUE(storage.isDurable("default1.ini"));
+  ASSERT_TRUE(save.write(later));
+  EXPECT_FALSE(storage.isDurable("default1.ini"));
+  ASSERT_TRUE(save.settle());
+  EXPECT_TRUE(storage.isDurable("default1.ini"));
 }
 
 TEST_F(SaveBackup, FailedWriteKeepsTheFilesAndIsReportedOncePerRunOfFailures) {
@@ -434,17 +570,31 @@ TEST_F(SaveBackup, FailedWriteKeepsTheFilesAndIsReportedOncePerRunOfFailures) {
 }
 
 // A save that is there but cannot be read may hold progress that nobody has seen: it loads from
-// the backup or stops the game, and it is never written over.
-TEST_F(SaveBackup, UnreadableFileLoadsTheBackupAndIsNeverWrittenOver) {
-  const Bytes before = file("default1.ini"), backupBefore = file("default1.ini.bak");
+// the backup or stops the game, and it is never written over. Kept aside, it leaves the save's
+// place to the game's writes.
+TEST_F(SaveBackup, UnreadableFileLoadsTheBackupAndIsKeptAside) {
+  const Bytes before = file("default1.ini");
   storage.setUnreadable("default1.ini");
   Wp1 state;
-  save.load(state);
+  ASSERT_TRUE(save.load(state));
   EXPECT_EQ(state.money, 111) << "the backup's state";
   EXPECT_NE(report.str().find("cannot read memory/default1.ini (Permission denied); loading its backup"),
             std::string::npos)
       << report.str();
+  EXPECT_EQ(file("default1.ini.unreadable-1"), before);
+  EXPECT_TRUE(storage.read("default1.ini.unreadable-1", SaveFile::kMaxBytes).isUnreadable());
+  state.money = 444;
+  EXPECT_TRUE(save.write(state));
+  EXPECT_EQ(file("default1.ini.unreadable-1"), before);
+}
 
+TEST_F(SaveBackup, UnreadableFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+  const Bytes before = file("default1.ini"), backupBefore = file("default1.ini.bak");
+  storage.setUnreadable("default1.ini");
+  storage.setFailWrites(true);  // the move aside fails, and keeps failing
+  Wp1 state;
+  ASSERT_TRUE(save.load(state));
+  EXPECT_NE(report.str().find("could not move memory/default1.ini aside"), std::string::npos) << report.str();
   report.str("");
   const int writesBefore = storage.writes();
   state.money = 444;
@@ -453,8 +603,16 @@ TEST_F(SaveBackup, UnreadableFileLoadsTheBackupAndIsNeverWrittenOver) {
   EXPECT_EQ(storage.writes(), writesBefore) << "nothing was even tried";
   EXPECT_EQ(file("default1.ini"), before);
   EXPECT_EQ(file("default1.ini.bak"), backupBefore);
-  EXPECT_EQ(lineCount(report.str()), 1) << report.str();
-  EXPECT_NE(report.str().find("memory/default1.ini"), std::string::npos) << report.str();
+  EXPECT_EQ(report.str(), "") << "told once, when the load could not move it";
+}
+
+TEST_F(SaveBackup, FileThatBecomesUnreadableIsNeverWrittenOver) {
+  const Bytes before = file("default1.ini");
+  storage.setUnreadable("default1.ini");
+  const int writesBefore = storage.writes();
+  EXPECT_FALSE(save.write(second));
+  EXPECT_EQ(storage.writes(), writesBefore);
+  EXPECT_EQ(file("default1.ini"), before);
   EXPECT_NE(report.str().find("Permission denied"), std::string::npos) << report.str();
 }
 
@@ -475,19 +633,17 @@ TEST_F(SaveBackup, UnreadableFileWithoutBackupThatLoadsStopsAndWritesNothing) {
     disk.files() = storage.files();
     c.backup(disk);
     disk.setUnreadable("default1.ini");
+    const auto filesBefore = disk.files();
     SaveFile stopped(disk, report);
     Wp1 state;
-    try {
-      stopped.load(state);
-      ADD_FAILURE() << c.name << ": the load went on";
-    } catch (const SaveUnreadable& e) {
-      const std::string message = e.what();
-      EXPECT_NE(message.find("cannot read memory/default1.ini (Permission denied)"), std::string::npos)
-          << c.name << ": " << message;
-      EXPECT_NE(message.find(c.told), std::string::npos) << c.name << ": " << message;
-    }
+    EXPECT_FALSE(stopped.load(state)) << c.name;
+    const std::string& message = stopped.stopReason();
+    EXPECT_NE(message.find("cannot read memory/default1.ini (Permission denied)"), std::string::npos)
+        << c.name << ": " << message;
+    EXPECT_NE(message.find(c.told), std::string::npos) << c.name << ": " << message;
     EXPECT_FALSE(stopped.write(state)) << c.name;
     EXPECT_EQ(disk.writes(), 0) << c.name << ": a stopped game writes nothing";
+    EXPECT_EQ(disk.files(), filesBefore) << c.name << ": and moves nothing";
   }
 }
 
@@ -499,8 +655,32 @@ TEST_F(SaveBackup, BackupThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_TRUE(save.write(third)) << "the save itself goes on";
   EXPECT_EQ(file("default1.ini"), scramble(bytesOf(SaveFile::text(third))));
   EXPECT_EQ(file("default1.ini.bak"), backupBefore);
-  EXPECT_TRUE(storage.read("default1.ini.bak").isUnreadable());
+  EXPECT_TRUE(storage.read("default1.ini.bak", SaveFile::kMaxBytes).isUnreadable());
   EXPECT_NE(report.str().find("memory/default1.ini.bak"), std::string::npos) << report.str();
+}
+
+// Only finite numbers reach the file, so that a reload never turns miles into their default.
+TEST(SaveFile, WritesOnlyNumbersThatLoadBack) {
+  MemoryStorage storage;
+  std::ostringstream report;
+  SaveFile save(storage, report);
+  Wp1 state;
+  state.money = std::numeric_limits<double>::infinity();
+  state.monsterhp = -std::numeric_limits<double>::infinity();
+  state.stage = std::nan("");
+  state.crystal = std::nan("");
+  ASSERT_TRUE(save.write(state));
+  ASSERT_TRUE(save.write(state));
+  Wp1 loaded;
+  ASSERT_TRUE(save.load(loaded));
+  EXPECT_EQ(loaded.money, std::numeric_limits<double>::max());
+  EXPECT_EQ(loaded.monsterhp, -std::numeric_limits<double>::max());
+  EXPECT_EQ(loaded.stage, 1) << "a NaN is saved as the key's default";
+  EXPECT_EQ(loaded.crystal, 0);
+  EXPECT_EQ(lineCount(report.str()), 1) << "reported once: " << report.str();
+  EXPECT_NE(report.str().find("w6 is not a number"), std::string::npos) << report.str();
+  const Bytes plain = scramble(storage.files()["default1.ini"]);
+  EXPECT_EQ(std::string(plain.begin(), plain.end()), SaveFile::text(state)) << "the same text either way";
 }
 
 Bytes readWhole(const std::string& path) {
@@ -508,144 +688,51 @@ Bytes readWhole(const std::string& path) {
   return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(FolderStorage, ReplacesWholeFilesInARealFolder) {
-  TempFolder temp;
-  FolderStorage storage(temp.path().string());
-  EXPECT_TRUE(storage.read("default1.ini").isMissing());
-  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("first, longer content")));
-  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("second")));
-  EXPECT_EQ(found(storage.read("default1.ini")), bytesOf("second"));
-  ASSERT_TRUE(storage.replace("empty", {}));
-  EXPECT_EQ(found(storage.read("empty")), Bytes{});
-  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.tmp")) << "the temporary file stays behind";
-}
-
-TEST(FolderStorage, CreatesAMissingFolder) {
-  TempFolder temp;
-  FolderStorage storage(temp / "a/b");
-  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("x")));
-  EXPECT_EQ(readWhole(temp / "a/b/default1.ini"), bytesOf("x"));
-}
-
-TEST(FolderStorage, FolderThatCannotBeMadeFailsWithoutCrashing) {
-  TempFolder temp;
-  std::ofstream(temp / "plain") << "a file, not a folder";
-  FolderStorage storage(temp / "plain/sub");
-  EXPECT_FALSE(storage.replace("default1.ini", bytesOf("x")));
-  EXPECT_TRUE(storage.read("default1.ini").isMissing()) << "nothing can lie under a plain file";
-}
-
-TEST(FolderStorage, FailedReplaceLeavesTheOldFile) {
-  TempFolder temp;
-  FolderStorage storage(temp.path().string());
-  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("old")));
-  // A folder where the temporary file must go: the new bytes cannot even be written.
-  std::filesystem::create_directory(temp / "default1.ini.tmp");
-  EXPECT_FALSE(storage.replace("default1.ini", bytesOf("new")));
-  EXPECT_EQ(found(storage.read("default1.ini")), bytesOf("old"));
-
-  // A folder in the file's place: the rename fails and the temporary file is cleaned up.
-  std::filesystem::create_directory(temp / "taken");
-  EXPECT_FALSE(storage.replace("taken", bytesOf("new")));
-  EXPECT_FALSE(std::filesystem::exists(temp / "taken.tmp"));
-}
-
-TEST(FolderStorage, SaveFileKeepsScrambledFileAndBackupOnDisk) {
+TEST(SaveFileOnDisk, KeepsScrambledFileAndBackupOnDisk) {
   TempFolder temp;
   FolderStorage storage(temp.path().string());
   SaveFile save(storage);
   Wp1 first = distinctState(), second = distinctState();
   second.money = 5;
-  ASSERT_TRUE(save.write(first));
-  ASSERT_TRUE(save.write(second));
+  ASSERT_TRUE(save.write(first, SaveUrgency::Leaving));
+  ASSERT_TRUE(save.write(second, SaveUrgency::Leaving));
   EXPECT_EQ(readWhole(temp / "default1.ini"), scramble(bytesOf(SaveFile::text(second))));
   EXPECT_EQ(readWhole(temp / "default1.ini.bak"), scramble(bytesOf(SaveFile::text(first))));
   Wp1 loaded;
   save.load(loaded);
   EXPECT_TRUE(loaded == second);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"default1.ini", "default1.ini.bak"})) << "no temporary stays";
 }
 
-// How the read of a file that may not be read ends, as a user without special rights sees it: the
-// tests may run as root, who reads everything, so then the read runs in a child that gives up root.
-ReadResult readAsPlainUser(const std::string& folder, const std::string& name) {
-  if (::geteuid() != 0) return FolderStorage(folder).read(name);
-  int pipe[2];
-  if (::pipe(pipe) != 0) return ReadResult::missing();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe[0]);
-    const int nobody = 65534;
-    if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(9);
-    const ReadResult result = FolderStorage(folder).read(name);
-    const char status = static_cast<char>(result.status);
-    if (::write(pipe[1], &status, 1) != 1) ::_exit(8);
-    if (::write(pipe[1], result.reason.data(), result.reason.size()) < 0) ::_exit(7);
-    ::_exit(0);
-  }
-  ::close(pipe[1]);
-  std::string answer;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, std::size_t(n));
-  ::close(pipe[0]);
-  ::waitpid(child, nullptr, 0);
-  if (answer.empty()) return ReadResult::unreadable("the child could not report");
-  ReadResult result;
-  result.status = static_cast<ReadResult::Status>(answer[0]);
-  result.reason = answer.substr(1);
-  return result;
-}
-
-TEST(FolderStorage, TellsAMissingFileFromOneThatCannotBeRead) {
+TEST(SaveFileOnDisk, HugeFileIsDamagedAndNeverReadWhole) {
   TempFolder temp;
-  std::filesystem::permissions(temp.path(), std::filesystem::perms::owner_all |
-                                                std::filesystem::perms::others_read |
-                                                std::filesystem::perms::others_exec);
-  std::filesystem::create_directory(temp / "folder");
-  ASSERT_EQ(::mkfifo((temp / "pipe").c_str(), 0644), 0);
-  std::ofstream(temp / "secret") << "[w]";
-  std::filesystem::permissions(temp / "secret", std::filesystem::perms::none);
-  struct Case {
-    const char* name;
-    ReadResult::Status status;
-    const char* reason;
-  } cases[] = {
-      {"missing", ReadResult::Status::Missing, ""},
-      {"folder", ReadResult::Status::Unreadable, "Is a directory"},
-      {"pipe", ReadResult::Status::Unreadable, "not a regular file"},
-      {"secret", ReadResult::Status::Unreadable, "Permission denied"},
-  };
-  for (const Case& c : cases) {
-    const ReadResult result = readAsPlainUser(temp.path().string(), c.name);
-    EXPECT_EQ(result.status, c.status) << c.name;
-    EXPECT_EQ(result.reason, c.reason) << c.name;
+  {
+    FolderStorage storage(temp.path().string());
+    Wp1 good;
+    good.money = 55;
+    ASSERT_TRUE(SaveFile(storage).write(good));
+    std::filesystem::rename(temp / "default1.ini", temp / "default1.ini.bak");
   }
-}
-
-TEST(FolderStorage, KeptCopyIsALinkThatTheNextReplaceLeavesWithTheOldBytes) {
-  TempFolder temp;
+  // A sparse gigabyte: reading it whole would take its size in memory.
+  {
+    std::ofstream huge(temp / "default1.ini", std::ios::binary);
+    huge.seekp((std::streamoff{1} << 30) - 1);
+    huge.put('x');
+  }
   FolderStorage storage(temp.path().string());
-  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("old")));
-  std::ofstream(temp / "default1.ini.tmp") << "left by a crash";
-  ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
-  EXPECT_TRUE(std::filesystem::equivalent(temp / "default1.ini", temp / "default1.ini.bak"))
-      << "a link costs no copy and no sync";
-  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("new")));
-  EXPECT_EQ(readWhole(temp / "default1.ini"), bytesOf("new"));
-  EXPECT_EQ(readWhole(temp / "default1.ini.bak"), bytesOf("old"));
-  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.tmp"));
-  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.bak.tmp"));
-
-  // A crash between keeping the copy and replacing the file leaves the two as one file, and maybe
-  // a temporary that is a link to it too: the next save must still leave the copy as it was.
-  ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
-  ASSERT_TRUE(storage.keepCopy("default1.ini", "default1.ini.bak"));
-  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini.tmp"));
-  std::filesystem::create_hard_link(temp / "default1.ini.bak", temp / "default1.ini.tmp");
-  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("newer")));
-  EXPECT_EQ(readWhole(temp / "default1.ini"), bytesOf("newer"));
-  EXPECT_EQ(readWhole(temp / "default1.ini.bak"), bytesOf("new"));
-  EXPECT_FALSE(storage.keepCopy("none", "none.bak"));
-  EXPECT_FALSE(std::filesystem::exists(temp / "none.bak"));
+  std::ostringstream report;
+  SaveFile save(storage, report);
+  Wp1 state;
+  ASSERT_TRUE(save.load(state));
+  EXPECT_EQ(state.money, 55);
+  EXPECT_NE(report.str().find("is damaged (larger than 1048576 bytes); loading its backup"),
+            std::string::npos)
+      << report.str();
+  EXPECT_FALSE(std::filesystem::exists(temp / "default1.ini")) << "kept aside";
 }
 
 }  // namespace

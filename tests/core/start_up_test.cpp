@@ -13,7 +13,7 @@ namespace {
 using testing::TestGame;
 
 // A game whose save file holds `saved` (written before start-up).
-TestGame gameSavedAs(const Wp1& saved, std::initializer_list<double> draws = {}) {
+TestGame gameSavedAs(const Wp1& saved, std::initializer_list<ScriptedRandom::Draw> draws = {}) {
   return TestGame([&](TestGame& t) {
     SaveFile(t.storage()).write(saved);
     t.storage().files().erase(SaveFile::kBackupName);
@@ -111,7 +111,7 @@ TEST(StartUp, SavedKillAdvancesToTheNextFloorWithAFreshMonster) {
     saved.monsternum = c.savedKind;
     saved.highstage = 9;
     saved.plusstage = 20;
-    TestGame t = gameSavedAs(saved, {c.newKind});
+    TestGame t = gameSavedAs(saved, {{1, 41, c.newKind}});  // the next floor's kind, of all 41
     t.frame();
     const Wp1& s = t.wp1();
     EXPECT_EQ(s.stage, 8) << c.name;

@@ -30,10 +30,26 @@ class AccessoryGame : public UiGame {
   void tapReroll(int k) { tap(kRerollX, buttonY(k)); }
   void tapToggle(int k) { tap(kToggleX, buttonY(k)); }
   void confirm() { tap(kConfirmX, kPopupButtonY); }
-  // A confirmed reroll of accessory k with the grade roll and, when it draws, the four draws.
+  // The draws of a confirmed reroll of accessory k, as the game asks for them: the grade roll of 0
+  // to 99, then (when it draws new potentials) each potential's stat of 1 to 12 and its amount
+  // of -grade to 2 x grade.
+  void queueReroll(int k, std::initializer_list<double> draws) {
+    const double grade = accessory(k).lv;
+    int i = 0;
+    for (double value : draws) {
+      if (i == 0)
+        random().queue({0, 99, value});
+      else if (i % 2 == 1)
+        random().queue({1, 12, value});
+      else
+        random().queue({-grade, 2 * grade, value});
+      ++i;
+    }
+  }
+  // A confirmed reroll of accessory k with those draws.
   void reroll(int k, std::initializer_list<double> draws) {
     tapReroll(k);
-    random().queue(draws);
+    queueReroll(k, draws);
     confirm();
   }
   Accessory& accessory(int k) { return wp1().accessory(k); }
@@ -134,16 +150,11 @@ TEST(Accessories, AConfirmedRerollPaysReseedsDrawsAndSaves) {
   const int reseeds = game.random().reseeds();
   game.tapReroll(1);
   game.random().clearDraws();
-  game.random().queue({50, 5, 2, 7, -1});
+  game.queueReroll(1, {50, 5, 2, 7, -1});
   game.confirm();
   EXPECT_EQ(game.wp1().crystal, 0);
   EXPECT_EQ(game.random().reseeds(), reseeds + 1);
-  ASSERT_EQ(game.random().draws().size(), 5u);
-  const double ranges[][2] = {{0, 99}, {1, 12}, {-1, 2}, {1, 12}, {-1, 2}};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(game.random().draws()[i].lo, ranges[i][0]) << "draw " << i;
-    EXPECT_EQ(game.random().draws()[i].hi, ranges[i][1]) << "draw " << i;
-  }
+  EXPECT_EQ(game.random().draws().size(), 5u);
   EXPECT_EQ(game.accessory(1),
             (Accessory{.op1 = 5, .op2 = 7, .index1 = 2, .index2 = -1, .worn = 0, .lv = 1}));
   EXPECT_EQ(game.world().count("qpopup") + game.world().count("accept1") + game.world().count("cancelb"), 0);
@@ -170,7 +181,10 @@ TEST(Accessories, TwoRollsInAHundredRaiseTheGradeBelowTen) {
     game.wp1().crystal = rerollCost(c.grade);
     const std::string before = game.lineText(1, 1);
     game.random().clearDraws();
-    game.reroll(1, {c.roll, 9, 1, 10, 1});
+    if (c.raises)
+      game.reroll(1, {c.roll});
+    else
+      game.reroll(1, {c.roll, 9, 1, 10, 1});
     EXPECT_EQ(game.wp1().crystal, 0);
     EXPECT_EQ(game.storage().writes(), 0) << "written on the next frame";
     game.frame();
@@ -294,7 +308,7 @@ TEST(Accessories, ATabSwitchInTheConfirmsFrameStillRecomputes) {
   game.tapToggle(1);
   game.wp1().crystal = 2;
   game.tapReroll(1);
-  game.random().queue({50, 4, 2, 3, 1});
+  game.queueReroll(1, {50, 4, 2, 3, 1});
   game.game().press(kConfirmX, kPopupButtonY);
   game.frame();
   game.game().release(kConfirmX, kPopupButtonY);
@@ -369,12 +383,14 @@ TEST(Accessories, ADamagedSaveNeverReachesOutsideTheStatTable) {
   }
   EXPECT_EQ(game.wp1().option, stats);
   EXPECT_EQ(game.accessory(2).worn, 1) << "2 counted as worn, so it came off and went on";
-  // A worn reroll takes nothing from a bad index and adds the new amounts.
-  game.wp1().crystal = rerollCost(0);
+  // A worn reroll takes nothing from a bad index and adds the new amounts (of a grade that draws
+  // some: grade 0 would draw only 0).
+  game.accessory(1).lv = 1;
+  game.wp1().crystal = rerollCost(1);
   game.reroll(1, {50, 9, 2, 3, 1});
   EXPECT_EQ(game.wp1().option[9], stats[9] + 2);
   EXPECT_EQ(game.wp1().option[3], stats[3] + 1);
-  EXPECT_EQ(game.accessory(1).lv, 0);
+  EXPECT_EQ(game.accessory(1).lv, 1);
 }
 
 }  // namespace

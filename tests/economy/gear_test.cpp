@@ -286,13 +286,10 @@ TEST(Gear, AnArmourAttemptAboveFortyNineSucceedsAndAtFortyNineFails) {
       game.wp1().money = 7000;
       const double stat = game.wp1().option[p.stat];
       const int saves = game.saves();
-      game.random().queue(roll);
+      game.random().queue({0, 99, roll});
       game.audio().clear();
       game.buy(kArmourBuy[p.index]);
-      ASSERT_FALSE(game.random().draws().empty());
-      const auto& draw = game.random().draws().back();
-      EXPECT_EQ(draw.lo, 0);
-      EXPECT_EQ(draw.hi, 99);
+      EXPECT_TRUE(game.random().empty());
       const bool success = roll > 49;
       EXPECT_EQ(game.wp1().money, 31) << p.name << " roll " << roll << ": the cost is taken either way";
       EXPECT_EQ(game.wp1().*p.grade, success ? 2 : 1) << p.name << " roll " << roll;
@@ -324,7 +321,7 @@ TEST(Gear, ArmourAttemptsCostTheirRoundedPricesAndAreRefusedAMileShort) {
         game.frame();
         const double costLine = kArmourBuy[p.index] - 322 + 354;
         EXPECT_EQ(game.lineAt(155, costLine), lines[g - 1]) << p.name << " grade " << g;
-        game.random().queue(0);  // a failure
+        game.random().queue({0, 99, 0});  // a failure
         game.audio().clear();
         const std::size_t draws = game.random().draws().size();
         game.buy(kArmourBuy[p.index]);
@@ -389,7 +386,7 @@ TEST(Gear, ArmourRowsShowNameCostEffectHintAndLook) {
 
   // Trousers of grade 2 read +5% at once, while the walk keeps its speed until a recompute.
   game.wp1().money = 6969;
-  game.random().queue(50);
+  game.random().queue({0, 99, 50});
   game.buy(kArmourBuy[2]);
   EXPECT_EQ(game.lineAt(155, 684), "이속  +5%");
   EXPECT_EQ(game.wp1().option[12], 105);

@@ -105,12 +105,10 @@ TEST(Pets, AnAttemptAtLevelNineWithExactlyThePriceEvolvesOnARollAbove29) {
     game.wp1().petlv[4] = 9;
     game.wp1().option[3] = 140 + 14;
     game.random().clearDraws();
-    game.random().queue(c.roll);
+    game.random().queue({0, 99, c.roll});
     game.audio().clear();
     game.tapRow(11);
-    ASSERT_EQ(game.random().draws().size(), 1u);
-    EXPECT_EQ(game.random().draws()[0].lo, 0);
-    EXPECT_EQ(game.random().draws()[0].hi, 99);
+    EXPECT_EQ(game.random().draws().size(), 1u);
     EXPECT_EQ(game.wp1().crystal, 0) << "roll " << c.roll;
     EXPECT_EQ(game.wp1().petlv[4], c.evolves ? 10 : 9) << "roll " << c.roll;
     EXPECT_EQ(game.wp1().option[3], c.evolves ? 155 : 154) << "roll " << c.roll;
@@ -162,7 +160,7 @@ TEST(Pets, PetFiveRaisesTotalDamageWithoutRecomputingTheAttack) {
   game.tapRow(12);
   EXPECT_EQ(game.wp1().option[4], 106);
   EXPECT_EQ(game.wp1().damage1, 10);
-  game.random().queue(99);
+  game.random().queue({0, 99, 99});
   game.tapRow(12);
   game.closeNotice();
   EXPECT_EQ(game.wp1().option[4], 107);

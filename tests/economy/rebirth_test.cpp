@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/floor.h"
 #include "battle/hero.h"
 #include "battle/loot.h"
 #include "core/formulas.h"
@@ -145,6 +146,8 @@ TEST(Rebirth, TheFirstFramesAfter) {
   UiGame game;
   game.runUntil([&] { return game.wp1().movement == 0; }, 400);
   game.wp1().stage = 320;
+  setBackdrop(game.game().context());
+  ASSERT_EQ(game.world().find(kinds::above)->sprite, "above_4") << "the floor's own backdrop before";
   dropLoot(game.game().context());
   game.world().create<LootItem>(game.game().context(), *lootRow(kinds::jem_));
   game.wp1().mine1start = 1;

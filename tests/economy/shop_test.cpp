@@ -256,7 +256,7 @@ TEST(Shop, PetLevelsAndFlagsOfADamagedSaveAreOnlyCompared) {
     const std::string text =
         "[w]\nw2=3\nw3=-1\nw6=1000000\nw10=1000000000\nw88=-3\nw89=0.5\nw90=11\n"
         "w97=2\nw98=-1\nw99=1e300\nw100=0.5\nw106=1e300\nw107=-1e300\nw108=7.5\n";
-    t.storage().replace(SaveFile::kFileName, scramble(Bytes(text.begin(), text.end())));
+    t.storage().replace(SaveFile::kFileName, scramble(Bytes(text.begin(), text.end())), Durability::Durable);
   });
   EXPECT_EQ(game.wp1().potion, (std::array<double, 5>{0, 2, -1, 1e300, 0.5}));
   EXPECT_EQ(game.wp1().option, kNewGameStats) << "only a potion saved as 1 was in force";
@@ -268,9 +268,10 @@ TEST(Shop, PetLevelsAndFlagsOfADamagedSaveAreOnlyCompared) {
   EXPECT_EQ(game.rowLineText(2, 2), "구매 완료");
   EXPECT_EQ(game.rowLineText(4, 2), "적용중");
   for (int row = 1; row <= kShopRowCount; ++row) {
-    game.random().queue(50);
+    game.random().queue({0, 99, 50});  // the evolution roll, if the row is a pet's and rolls
     game.audio().clear();
     game.tapRow(row);
+    game.random().dropQueued();
     if (game.world().count(kinds::qpopup) == 1) game.closeNotice();
     // Taken rewards, running potions and pets at or past the top refuse.
     const bool refused = row <= 2 || (row >= kFirstPotionRow && row < kFirstPetRow) || row == 10 || row == 11;

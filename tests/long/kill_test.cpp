@@ -84,7 +84,7 @@ TEST(KillTest, EveryKillLeavesAContinuationOfTheRun) {
       ASSERT_TRUE(name.ends_with(".tmp")) << "kill " << kill << ": a stray " << name;
 
     FolderStorage storage(folder);
-    const ReadResult file = storage.read(SaveFile::kFileName);
+    const ReadResult file = storage.read(SaveFile::kFileName, SaveFile::kMaxBytes);
     ASSERT_FALSE(file.isUnreadable()) << "kill " << kill << ": " << file.reason;
     if (saved) {
       ASSERT_TRUE(file.isFound()) << "kill " << kill << ": the save is gone";

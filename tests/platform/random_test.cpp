@@ -65,19 +65,35 @@ TEST(SeededRandom, RangesBeyondTwoToTheFiftyThreeStillRoll) {
   EXPECT_GT(seen.size(), 90u);  // spread over the range, not stuck at a bound
 }
 
-TEST(ScriptedRandom, QueuedValuesComeFirstThenTheStreamAndDrawsAreRecorded) {
+TEST(ScriptedRandom, QueuedDrawsComeFirstThenTheStreamAndDrawsAreRecorded) {
   ScriptedRandom random;
-  random.queue({5, 99});
+  random.queue({{0, 100, 5}, {59, 118, 80}});
   EXPECT_EQ(random.range(0, 100), 5);
-  EXPECT_EQ(random.range(1, 41), 99);  // a queued value is returned whatever the range
+  EXPECT_EQ(random.range(59, 118), 80);
   double next = random.range(1, 3);
   EXPECT_GE(next, 1);
   EXPECT_LE(next, 3);
   ASSERT_EQ(random.draws().size(), 3u);
-  EXPECT_EQ(random.draws()[1].lo, 1);
-  EXPECT_EQ(random.draws()[1].hi, 41);
+  EXPECT_EQ(random.draws()[1].lo, 59);
+  EXPECT_EQ(random.draws()[1].hi, 118);
   random.reseed();
   EXPECT_EQ(random.reseeds(), 1);
+}
+
+// A game that asks for another range than the test queued for (a kind drawn from 1 to 40 instead of
+// 41) fails the test, and so does a queued value that the range could never give.
+TEST(ScriptedRandom, DrawAskedForWithAnotherRangeFailsNamingBoth) {
+  ScriptedRandom random;
+  random.queue({1, 41, 7});
+  try {
+    random.range(1, 40);
+    ADD_FAILURE() << "the draw went through";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "draw 1 was queued for [1, 41] but the game asked for [1, 40]");
+  }
+  EXPECT_THROW(random.queue({484, 514, 3}), std::logic_error);
+  EXPECT_NO_THROW(random.queue({121, 60, 77})) << "bounds in either order";
+  EXPECT_EQ(random.range(121, 60), 77);
 }
 
 }  // namespace

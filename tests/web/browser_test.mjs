@@ -187,6 +187,63 @@ test("a save from the desktop plays on in the page", { skip: !existsSync(kDeskto
   await context.close();
 });
 
+// Seeds the page's storage of a fresh profile before its first load, once.
+async function seededContext(values) {
+  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  await context.addInitScript((pairs) => {
+    if (!window.sessionStorage.getItem("seeded")) {
+      for (const [name, value] of pairs) window.localStorage.setItem(name, value);
+      window.sessionStorage.setItem("seeded", "1");
+    }
+  }, Object.entries(values));
+  return context;
+}
+
+const storedKeys = (page) => page.evaluate(() => Object.keys(window.localStorage).sort());
+const hidePage = (page, hidden) =>
+  page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+
+test("a stored save that cannot be read is kept, and the page plays on from its backup", { skip: !existsSync(kDesktop) }, async () => {
+  const folder = mkdtempSync(join(tmpdir(), "delve-web-"));
+  execFileSync(kDesktop, ["--headless", "--frames", "2500", "--autoplay", "--seed", "7", "--save-dir", folder], {
+    env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" },
+  });
+  const desktop = desktopLoad(folder);
+  const good = readFileSync(join(folder, kSave)).toString("latin1");
+  rmSync(folder, { recursive: true, force: true });
+  // As a save that went through a text decoder: a character that is no byte.
+  const broken = good.slice(0, 40) + "\u0100" + good.slice(40);
+
+  // A good backup: the game goes on from it, keeps the broken value under a key of its own, says
+  // so, and saves again.
+  let context = await seededContext({ [kSave]: broken, [kSave + ".bak"]: good });
+  let page = await openGame(context);
+  sameCarried(await until(page, (s) => s.frame >= 1, "the first frame"), desktop, "the page loading the backup");
+  const kept = (await storedKeys(page)).filter((k) => k.startsWith(kSave + ".unreadable-"));
+  assert.equal(kept.length, 1, `kept under a key of its own: ${await storedKeys(page)}`);
+  assert.equal(await page.evaluate((k) => window.localStorage.getItem(k), kept[0]), broken);
+  assert.match(await page.locator("#notice").innerText(), new RegExp(kept[0].replaceAll(".", "\\.")));
+  await hidePage(page, true);
+  assert.match(unscrambled(bytesOf(await stored(page))), /^\[w\]\n/);
+  await context.close();
+
+  // Neither readable: the game stops at once, says why, and writes over neither.
+  context = await seededContext({ [kSave]: broken, [kSave + ".bak"]: broken });
+  page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.delve && window.delve.error, null, { timeout: 60000 });
+  assert.match(await page.evaluate(() => window.delve.error), /cannot read .*default1\.ini.*no byte/);
+  await page.waitForTimeout(1000);
+  await hidePage(page, true);
+  assert.deepEqual(await storedKeys(page), [kSave, kSave + ".bak"]);
+  assert.equal(await stored(page), broken);
+  assert.equal(await page.evaluate((k) => window.localStorage.getItem(k), kSave + ".bak"), broken);
+  await context.close();
+});
+
 test("Escape is the back key; a hidden page saves at once", async () => {
   const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
   const page = await openGame(context);

@@ -79,7 +79,8 @@ bool paintAnswer(Studio&, const SpriteInfo& s, int frame, Image& img) {
          fading(frame, s.frames));
   } else if (n == "banner_board") {
     board(img, 0, 0, w, h, 26);
-    img.fill(subtract(roundRect(4, 4, w - 8, h - 12, 23), roundRect(7, 7, w - 14, h - 18, 20)), pal::kGold, 0.8f);
+    img.fill(subtract(roundRect(4, 4, w - 8, h - 12, 23), roundRect(7, 7, w - 14, h - 18, 20)), pal::kGold,
+             0.8f);
   } else if (n == "notice_board") {
     const Shape pill = roundRect(3, 3, w - 6, h - 8, (h - 8) / 2);
     img.fill(pill.shifted({0, 3}), withAlpha(kInk, 0.4f));

@@ -51,13 +51,23 @@ class LastAddressBrowser : public Browser {
   std::string last;
 };
 
+// Ends when asked; shows the player nothing, keeping only the last message for a look afterwards.
 class LocalSystem : public System {
  public:
   void quit() override { quit_ = true; }
   bool quitRequested() const override { return quit_; }
+  void fail(const std::string& why) override {
+    quit_ = true;
+    failure_ = why;
+  }
+  const std::string& failure() const override { return failure_; }
+  void tellPlayer(const std::string& message) override { lastMessage_ = message; }
+  const std::string& lastMessage() const { return lastMessage_; }
 
  private:
   bool quit_ = false;
+  std::string failure_;
+  std::string lastMessage_;
 };
 
 // The backends of a game that nobody hears or watches, around the storage and random source that

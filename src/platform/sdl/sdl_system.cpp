@@ -52,14 +52,16 @@ std::string userDataFolder(const std::string& application) {
   return (folder / "").string();
 }
 
-void showFailureBox(const std::string& message) {
-  // The box is as wide as its longest line: break the message at spaces into lines that fit a
-  // small screen.
+namespace {
+
+// A box is as wide as its longest line: break the message at spaces into lines that fit a small
+// screen. Its own line breaks stay.
+std::string boxText(const std::string& message) {
   constexpr std::size_t kLineLength = 60;
   std::string text;
   std::size_t lineStart = 0;
   for (std::size_t begin = 0; begin < message.size();) {
-    std::size_t end = message.find(' ', begin);
+    std::size_t end = message.find_first_of(" \n", begin);
     if (end == std::string::npos) end = message.size();
     if (text.size() > lineStart && text.size() - lineStart + 1 + (end - begin) > kLineLength) {
       text += '\n';
@@ -68,9 +70,24 @@ void showFailureBox(const std::string& message) {
       text += ' ';
     }
     text.append(message, begin, end - begin);
+    if (end < message.size() && message[end] == '\n') {
+      text += '\n';
+      lineStart = text.size();
+    }
     begin = end + 1;
   }
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Delve", text.c_str(), nullptr);
+  return text;
+}
+
+}  // namespace
+
+void showFailureBox(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Delve", boxText(message).c_str(), nullptr);
+}
+
+void WindowSystem::tellPlayer(const std::string& message) {
+  LocalSystem::tellPlayer(message);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Delve", boxText(message).c_str(), nullptr);
 }
 
 }  // namespace delve

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/local/local_services.h"
+
 namespace delve {
 
 // SDL, SDL_image and SDL_ttf for the life of the object.
@@ -25,5 +27,11 @@ std::string userDataFolder(const std::string& application);
 // Shows a failure to a player who started the game from a menu and sees no terminal: a dialog box
 // with the message and an OK button, waiting for the player. Returns at once where no box can show.
 void showFailureBox(const std::string& message);
+
+// The window's system: it tells the player in a message box, which waits for the player's OK.
+class WindowSystem : public LocalSystem {
+ public:
+  void tellPlayer(const std::string& message) override;
+};
 
 }  // namespace delve

@@ -27,6 +27,18 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // A message for the player that needs no answer; a tap on it puts it away.
+    notice: function (message) {
+      console.warn("delve: " + message);
+      const note = document.getElementById("notice");
+      if (!note) return;
+      note.textContent = message;
+      note.hidden = false;
+      note.onclick = function () {
+        note.hidden = true;
+      };
+    },
+
     progress: function (done, total) {
       const bar = document.getElementById("progress");
       if (bar) bar.style.width = Math.round((100 * done) / Math.max(1, total)) + "%";
@@ -342,26 +354,44 @@ mergeInto(LibraryManager.library, {
     if (s && s.gain) s.gain.gain.value = volume;
   },
 
-  // A value holds bytes as characters of code 0 to 255; one beyond holds no bytes.
+  // A value holds bytes as characters of code 0 to 255. One with a character beyond is there but
+  // holds no bytes that we can read (a save that went through a text decoder, say): it is
+  // unreadable, never missing, so that the game tries the backup and writes over neither.
   $DelveStored: function (name) {
     let value = null;
     try {
       value = window.localStorage.getItem(UTF8ToString(name));
     } catch (e) {
-      return null;
+      return { problem: "the browser refuses to read its storage (" + e + ")" };
     }
-    if (value === null) return null;
-    for (let i = 0; i < value.length; ++i) if (value.charCodeAt(i) > 255) return null;
-    return value;
+    if (value === null) return { missing: true };
+    for (let i = 0; i < value.length; ++i) {
+      const code = value.charCodeAt(i);
+      if (code > 255)
+        return {
+          problem: "holds a character that is no byte (U+" + code.toString(16).toUpperCase().padStart(4, "0") +
+            " at " + i + ")",
+        };
+    }
+    return { value: value };
   },
-  delve_page_stored_size__deps: ["$DelveStored"],
+  delve_page_stored_size__deps: ["$DelveStored", "$DelvePage"],
   delve_page_stored_size: function (name) {
-    const value = DelveStored(name);
-    return value === null ? -1 : value.length;
+    const stored = DelveStored(name);
+    if (stored.missing) return -1;
+    if (stored.problem) {
+      DelvePage.storageProblem = stored.problem;
+      return -2;
+    }
+    return stored.value.length;
+  },
+  delve_page_stored_problem__deps: ["$DelvePage"],
+  delve_page_stored_problem: function (out, capacity) {
+    stringToUTF8(DelvePage.storageProblem || "", out, capacity);
   },
   delve_page_stored_copy__deps: ["$DelveStored"],
   delve_page_stored_copy: function (name, out) {
-    const value = DelveStored(name);
+    const value = DelveStored(name).value;
     for (let i = 0; i < value.length; ++i) HEAPU8[out + i] = value.charCodeAt(i);
   },
   delve_page_store: function (name, bytes, length) {
@@ -375,6 +405,35 @@ mergeInto(LibraryManager.library, {
       console.error("delve: cannot keep " + UTF8ToString(name) + " (" + e + ")");
       return 0;
     }
+  },
+  // Moves a value to a key of its own, "NAME.LABEL-YYYYMMDD-HHMMSS" in local time, never over one
+  // that is there; writes the new key into `out`. Returns 0 when it could not.
+  delve_page_set_aside: function (name, label, out, capacity) {
+    const from = UTF8ToString(name);
+    const two = function (n) {
+      return String(n).padStart(2, "0");
+    };
+    const d = new Date();
+    const base = from + "." + UTF8ToString(label) + "-" + d.getFullYear() + two(d.getMonth() + 1) +
+      two(d.getDate()) + "-" + two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds());
+    try {
+      const value = window.localStorage.getItem(from);
+      if (value === null) return 0;
+      let to = base;
+      for (let n = 2; window.localStorage.getItem(to) !== null; ++n) to = base + "-" + n;
+      window.localStorage.setItem(to, value);
+      window.localStorage.removeItem(from);
+      stringToUTF8(to, out, capacity);
+      return 1;
+    } catch (e) {
+      console.error("delve: cannot move " + from + " aside (" + e + ")");
+      return 0;
+    }
+  },
+
+  delve_page_notice__deps: ["$DelvePage"],
+  delve_page_notice: function (message) {
+    DelvePage.notice(UTF8ToString(message));
   },
 
   delve_page_open: function (url) {

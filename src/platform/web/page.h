@@ -30,10 +30,17 @@ void delve_page_play(int number, int loop);
 void delve_page_stop(int number);
 void delve_page_volume(int number, double volume);
 
-// Local storage: a value's length in bytes, or -1 when it is missing or holds no bytes.
+// Local storage: a value's length in bytes, -1 when it is missing, -2 when it is there but holds
+// no bytes that can be read (delve_page_stored_problem() then tells why).
 int delve_page_stored_size(const char* name);
+void delve_page_stored_problem(char* out, int capacity);
 void delve_page_stored_copy(const char* name, std::uint8_t* out);
 int delve_page_store(const char* name, const std::uint8_t* bytes, int length);
+// Moves a value to a new key made of its name, the label and the moment; 0 when it could not.
+int delve_page_set_aside(const char* name, const char* label, char* out, int capacity);
+
+// A message for the player that needs no answer.
+void delve_page_notice(const char* message);
 
 void delve_page_open(const char* url);
 // requestAnimationFrame calls delve_web_refresh() until delve_page_stop_refreshes().

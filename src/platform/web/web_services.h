@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio.h"
+#include "platform/local/local_services.h"
 #include "platform/services.h"
 #include "platform/storage.h"
 
@@ -22,10 +23,19 @@ class WebAudio : public Audio {
 // the two as text. Each value is replaced in one step, so the crash-safe promise of Storage holds.
 class WebStorage : public Storage {
  public:
-  ReadResult read(const std::string& name) override;
-  WriteResult replace(const std::string& name, const Bytes& bytes) override;
+  ReadResult read(const std::string& name, std::size_t limit) override;
+  WriteResult replace(const std::string& name, const Bytes& bytes, Durability durability) override;
+  WriteResult makeDurable(const std::string& name) override;
   WriteResult keepCopy(const std::string& name, const std::string& copy) override;
+  SetAsideResult setAside(const std::string& name, const std::string& label) override;
   std::string where(const std::string& name) const override;
+};
+
+// The page's system: a failure and a message for the player show on the page.
+class PageSystem : public LocalSystem {
+ public:
+  void fail(const std::string& why) override;
+  void tellPlayer(const std::string& message) override;
 };
 
 // Opens web addresses in a new tab.
