@@ -251,7 +251,8 @@ void drawGear(GameContext& context, Canvas& canvas, const Panel& panel) {
     return top + kRowHeight > list.y && top < list.y + list.h;
   };
   for (int row = 0; row < kGearRowCount; ++row)
-    if (shows(row)) canvas.sprite("row_back", 0, 0, panel.y + row * kRowHeight);
+    if (shows(row))
+      canvas.sprite(row < 2 ? "row_back_weapon" : "row_back_armour", 0, 0, panel.y + row * kRowHeight);
   if (shows(0) || shows(1)) drawWeaponRows(context, canvas, panel.y);
   for (int piece = 0; piece < 3; ++piece)
     if (shows(piece + 2)) drawArmourRow(context, canvas, panel.y, kArmourRows[piece]);

@@ -63,7 +63,7 @@ void padlock(Image& img, Vec c, float r, bool locked);
 bool paintMonster(Studio&, const SpriteInfo&, int frame, Image& img);
 bool paintHero(Studio&, const SpriteInfo&, int frame, Image& img);
 bool paintWeapon(Studio&, const SpriteInfo&, int frame, Image& img);
-bool paintBattle(Studio&, const SpriteInfo&, int frame, Image& img);  // backdrops, fade, web, hp bar
+bool paintBattle(Studio&, const SpriteInfo&, int frame, Image& img);  // backdrops, fade, web, hp bar, header
 bool paintLoot(Studio&, const SpriteInfo&, int frame, Image& img);    // ore, gems, coins
 bool paintPet(Studio&, const SpriteInfo&, int frame, Image& img);
 bool paintIcon(Studio&, const SpriteInfo&, int frame, Image& img);     // accessories, buildings, shop rows
