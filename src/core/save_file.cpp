@@ -296,7 +296,7 @@ bool SaveFile::load(Wp1& state) {
     if (worthKeeping) asideLabel_ = main.isUnreadable() ? "unreadable" : "damaged";
     if (values) {
       report_ << "delve: " << problem << "; loading its backup " << backupFile << "\n";
-      asideWhy_ = "저장 파일을 읽을 수 없어 백업에서 이어서 합니다.";
+      asideWhy_ = "The save could not be loaded; the game goes on from its backup.";
     } else if (main.isUnreadable()) {
       stopped_ = true;
       asideLabel_.clear();
@@ -304,7 +304,7 @@ bool SaveFile::load(Wp1& state) {
                     "; stopping without writing anything, so that no save is lost";
     } else if (worthKeeping) {
       report_ << "delve: " << problem << " and its backup " << stateOf(backup) << "; starting a new game\n";
-      asideWhy_ = "저장 파일을 읽을 수 없어 새 게임을 시작합니다.";
+      asideWhy_ = "The save could not be loaded, and there is no backup that loads; a new game starts.";
     }
   }
   for (std::size_t i = 0; i < kSaveKeys.size(); ++i) {
@@ -328,7 +328,9 @@ bool SaveFile::keepAside() {
   asideLabel_.clear();
   const std::string kept = storage_.where(aside.name);
   report_ << "delve: kept the save that could not be loaded as " << kept << "\n";
-  notice_ = asideWhy_ + "\n읽지 못한 파일은 다음 이름으로 보관했습니다:\n" + kept;
+  // As the failures of the start-up are told: in the same words as the log, which a player can
+  // search for.
+  notice_ = asideWhy_ + "\nThe file is kept as " + kept;
   return true;
 }
 
@@ -352,9 +354,10 @@ bool SaveFile::write(const Wp1& state, SaveUrgency urgency) {
 
   // Only a durable write moves the backup, and it moves there only a file that loads and whose
   // bytes are on the disk: an empty or damaged file never pushes out a good backup, and a power cut
-  // after quick writes still finds the backup whole. Never over a backup that cannot be read.
-  const Durability durability =
-      urgency == SaveUrgency::Leaving || storage_.durableWriteDue() ? Durability::Durable : Durability::Quick;
+  // after quick writes still finds the backup whole. Never over a backup that cannot be read. A
+  // write goes quickly only while such a backup stands beside it.
+  const bool durable = urgency == SaveUrgency::Leaving || !backupOnDisk_ || storage_.durableWriteDue();
+  const Durability durability = durable ? Durability::Durable : Durability::Quick;
   std::string backupProblem;
   const bool ours = unchanged || isLastWrite(previous);
   if (durability == Durability::Durable && previous.isFound() && (ours || loads(previous.bytes))) {
@@ -368,6 +371,8 @@ bool SaveFile::write(const Wp1& state, SaveUrgency urgency) {
       backupProblem = "could not keep a backup of " + storage_.where(kFileName) + ": " + synced.reason;
     } else if (WriteResult kept = storage_.keepCopy(kFileName, kBackupName); !kept) {
       backupProblem = "could not write " + storage_.where(kBackupName) + ": " + kept.reason;
+    } else {
+      backupOnDisk_ = true;
     }
   }
 

@@ -114,8 +114,9 @@ class SaveFile {
   std::string asideWhy_;    // for the message once it is kept
   std::string notice_;
   bool reportedNaN_ = false;
-  Bytes lastWritten_;         // the scrambled bytes of this run's last good write
-  bool lastDurable_ = false;  // whether they were made durable
+  Bytes lastWritten_;          // the scrambled bytes of this run's last good write
+  bool lastDurable_ = false;   // whether they were made durable
+  bool backupOnDisk_ = false;  // whether this run kept a backup whose bytes are on the disk
   struct ShownValue {
     std::uint64_t bits = 0;  // of the double, so that -0 and 0 differ and a NaN equals itself
     std::string text;        // empty until first shown

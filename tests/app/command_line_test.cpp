@@ -208,6 +208,7 @@ TEST_F(Program, BadArgumentsAndScriptsExitTwoWithOneLine) {
       {"--headless --frames 10 --script " + path("bad.txt") + saveDir(), "script line 2"},
       {"--headless --frames 10 --script " + path("missing.txt") + saveDir(), "--script: no file"},
       {"--headless --frames 10 --script " + dir.string() + saveDir(), "Is a directory"},
+      {"--headless --frames 10 --script /dev/zero" + saveDir(), "'/dev/zero' is too large (at most 16 MiB)"},
   };
   for (const Case& c : cases) {
     ProgramRun r = run(c.args);
@@ -215,6 +216,23 @@ TEST_F(Program, BadArgumentsAndScriptsExitTwoWithOneLine) {
     EXPECT_NE(r.stderrText.find(c.named), std::string::npos) << c.args << " -> " << r.stderrText;
     EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
   }
+}
+
+// Past a file-size limit the game goes on and says once why its saves fail, instead of being
+// ended by the signal.
+TEST_F(Program, FileSizeLimitFailsTheSavesAndTellsWhy) {
+  // 512 bytes: less than a save, more than the lines of the messages and the summary.
+  const std::string command = "ulimit -f 1; SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                              std::string(DELVE_EXE_PATH) + " --headless --frames 700" + saveDir() + " >" +
+                              path("out.txt") + " 2>" + path("err.txt");
+  const int status = std::system(("sh -c '" + command + "'").c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string errors = slurp(path("err.txt"));
+  EXPECT_NE(errors.find("could not write " + path("save/default1.ini") + ": File too large"),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }
 
 TEST_F(Program, RuntimeFailureExitsOne) {
@@ -324,7 +342,10 @@ TEST_F(Program, SaveThatCannotBeReadLoadsItsBackupAndIsKeptAside) {
       "kept the save that could not be loaded as " + path("save/default1.ini.unreadable-");
   EXPECT_NE(r.stderrText.find(told), std::string::npos) << r.stderrText;
   EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 2) << r.stderrText;
-  EXPECT_EQ(slurp(path("save/default1.ini.bak")), backupBefore);
+  // The backup moves on to the game's own first save, which goes on from the one it held.
+  EXPECT_NE(slurp(path("save/default1.ini.bak")), backupBefore);
+  const std::string backup = slurp(path("save/default1.ini.bak"));
+  EXPECT_TRUE(SaveFile::loads(Bytes(backup.begin(), backup.end())));
   int kept = 0;
   for (const auto& entry : std::filesystem::directory_iterator(path("save")))
     kept += entry.path().filename().string().starts_with("default1.ini.unreadable-") && entry.is_directory();

@@ -480,7 +480,7 @@ TEST_F(SaveBackup, WithoutUsableBackupDamageGivesANewGameKeepsTheFileAndSaysSo) 
   EXPECT_EQ(file("default1.ini.damaged-1"), bytesOf("kept by an earlier run"));
   EXPECT_FALSE(storage.files().count("default1.ini"));
   const std::string notice = save.takeNotice();
-  EXPECT_NE(notice.find("새 게임"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("a new game starts"), std::string::npos) << notice;
   EXPECT_NE(notice.find("memory/default1.ini.damaged-2"), std::string::npos) << notice;
   EXPECT_EQ(save.takeNotice(), "") << "told once";
   ASSERT_TRUE(save.write(state));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "core/save_file.h"
@@ -61,19 +62,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (layout == Layout::UnreadableFileAndBackup) storage.setUnreadable(SaveFile::kFileName);
       break;
   }
-  const Bytes fileBefore = storage.files()[SaveFile::kFileName];
-  const Bytes backupBefore = storage.files()[SaveFile::kBackupName];
+  // What a file holds, without making one where there is none.
+  const auto bytesIn = [&](const char* name) {
+    const auto file = storage.files().find(name);
+    return file == storage.files().end() ? std::optional<Bytes>() : file->second;
+  };
+  const std::optional<Bytes> fileBefore = bytesIn(SaveFile::kFileName),
+                             backupBefore = bytesIn(SaveFile::kBackupName);
 
   std::ostringstream report;
   SaveFile save(storage, report);
   Wp1 state;
-  try {
-    save.load(state);
-  } catch (const SaveUnreadable&) {
+  if (!save.load(state)) {
     require(layout == Layout::UnreadableFileAndBackup, "only a file that cannot be read stops the load");
     require(!save.write(state) && storage.writes() == 0, "a stopped load writes nothing");
     return 0;
   }
+  // A file kept aside holds exactly the bytes that could not be loaded.
+  for (const auto& [name, bytes] : storage.files())
+    if (name.starts_with("default1.ini.damaged-") || name.starts_with("default1.ini.unreadable-"))
+      require(bytes == fileBefore, "the file that could not be loaded is kept as it was");
   for (const SaveKey& key : SaveFile::keys())
     require(std::isfinite(key.field.read(state)), "every loaded field is finite");
 
@@ -83,15 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(sameSavedFields(loadOrDie(fresh), state), "write then load gives the same values");
 
   // Written over the fuzzed files: the same again, or untouched when the file cannot be read.
+  // (A file that cannot be read was moved aside by the load: its place takes the write.)
   const bool written = save.write(state);
-  if (layout == Layout::UnreadableFileAndBackup) {
-    require(!written, "a file that cannot be read is never written over");
-    require(storage.files()[SaveFile::kFileName] == fileBefore &&
-                storage.files()[SaveFile::kBackupName] == backupBefore,
-            "neither file changes");
-    return 0;
-  }
   require(written, "the write over the fuzzed files succeeds");
+  const std::optional<Bytes> backupAfter = bytesIn(SaveFile::kBackupName);
+  require(backupAfter == backupBefore || (backupAfter && SaveFile::loads(*backupAfter)),
+          "the backup is what it was or a save that loads");
   require(sameSavedFields(loadOrDie(storage), state),
           "write over the old files then load gives the same values");
   return 0;

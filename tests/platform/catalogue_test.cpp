@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace delve {
 namespace {
 
@@ -37,13 +39,19 @@ TEST(Catalogue, RejectsBadLinesNamingFileAndLine) {
       {"sound a number=1 file=a.wav\nsound b number=1 file=b.wav\n", "test:2: sound number 1 used twice"},
       {"sprite a size=0x10\n", "test:1: size must be positive"},
       {"sprite a size=1x1 frames=x\n", "test:1: bad number 'x' in frames"},
+      // What the file holds is shown escaped, so that a message stays one line of plain text.
+      {"sprite a size=1x1 fr\x1b[2Jmes=2\n", "test:1: unknown field 'fr\\x1b[2Jmes'"},
+      {"sprite a size=1x\x07\n", "test:1: bad number '\\x07' in size"},
   };
   for (const Case& c : cases) {
     try {
       Catalogue::parse(c.text, "test");
       ADD_FAILURE() << "accepted: " << c.text;
     } catch (const CatalogueError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      const std::string message = e.what();
+      EXPECT_NE(message.find(c.message), std::string::npos) << message;
+      EXPECT_EQ(std::count_if(message.begin(), message.end(), [](char ch) { return ch >= 0 && ch < ' '; }), 0)
+          << message;
     }
   }
 }
