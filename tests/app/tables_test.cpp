@@ -109,11 +109,14 @@ TEST(Tables, TheAnswersFindTheirPicturesAndTexts) {
   for (const ButtonFace& face : kButtonFaces) {
     ASSERT_TRUE(pictured(face.picture)) << face.picture;
     ASSERT_TRUE(pictured(face.dimmed)) << face.dimmed;
-    EXPECT_EQ(catalogue().sprite(face.picture)->width, catalogue().sprite(face.dimmed)->width) << face.picture;
-    EXPECT_EQ(catalogue().sprite(face.picture)->height, catalogue().sprite(face.dimmed)->height) << face.picture;
+    EXPECT_EQ(catalogue().sprite(face.picture)->width, catalogue().sprite(face.dimmed)->width)
+        << face.picture;
+    EXPECT_EQ(catalogue().sprite(face.picture)->height, catalogue().sprite(face.dimmed)->height)
+        << face.picture;
   }
-  for (const char* picture : {"state_lock", "row_glow", "hud_glow_miles", "hud_glow_crystals", "sparkle",
-                              "banner_board", "notice_board", "hint_finger", "row_back_weapon", "row_back_armour"})
+  for (const char* picture :
+       {"state_lock", "row_glow", "hud_glow_miles", "hud_glow_crystals", "sparkle", "banner_board",
+        "notice_board", "hint_finger", "row_back_weapon", "row_back_armour"})
     EXPECT_TRUE(pictured(picture)) << picture;
   for (std::size_t i = 0; i < texts::kFeedbackTexts.size(); ++i) {
     const texts::SayText& t = texts::kFeedbackTexts[i];

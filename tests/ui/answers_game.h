@@ -105,14 +105,16 @@ class AnswersGame : public UiGame {
 
  private:
   static bool kept(const std::string& name) {
-    static const std::string kNamed[] = {"money",     "crystal",   "weaponlevel", "weaponskin", "imiweaponlevel",
-                                         "head",      "torso",     "pant",        "headskin",   "torsoskin",
-                                         "pantskin",  "mine2open", "facebook",    "playstore",  "friendcc"};
+    static const std::string kNamed[] = {"money",          "crystal",   "weaponlevel", "weaponskin",
+                                         "imiweaponlevel", "head",      "torso",       "pant",
+                                         "headskin",       "torsoskin", "pantskin",    "mine2open",
+                                         "facebook",       "playstore", "friendcc"};
     if (std::find(std::begin(kNamed), std::end(kNamed), name) != std::end(kNamed)) return true;
     // m1 .. m8, ml1 .. ml8, build0 .., pet1lv .., potion1 .. (not their times), the accessories.
     auto numbered = [&](const char* prefix) {
       const std::size_t n = std::char_traits<char>::length(prefix);
-      return name.compare(0, n, prefix) == 0 && name.size() > n && std::isdigit(static_cast<unsigned char>(name[n]));
+      return name.compare(0, n, prefix) == 0 && name.size() > n &&
+             std::isdigit(static_cast<unsigned char>(name[n]));
     };
     if (numbered("m") || numbered("ml") || numbered("build") || numbered("pet") || numbered("potion"))
       return name.find("time") == std::string::npos;

@@ -39,7 +39,8 @@ struct PurchaseCase {
 TEST(Answers, APurchaseLightsItsRowAndRaisesWhatItGaveAndARefusalDoesNeither) {
   const PurchaseCase cases[] = {
       {"weapon level", 2, kinds::weaponbuy, [](AnswersGame& g) { g.wp1().money = 100; }, "+1단계", 0},
-      {"imitation grade", 2, kinds::imiweaponbuy, [](AnswersGame& g) { g.wp1().money = 30000; }, "1/5강화", 150},
+      {"imitation grade", 2, kinds::imiweaponbuy, [](AnswersGame& g) { g.wp1().money = 30000; }, "1/5강화",
+       150},
       {"helmet upgrade", 2, kinds::headbuy,
        [](AnswersGame& g) {
          g.wp1().money = 6969;
@@ -47,7 +48,8 @@ TEST(Answers, APurchaseLightsItsRowAndRaisesWhatItGaveAndARefusalDoesNeither) {
        },
        "2등급", 300},
       {"building", 4, kinds::buildingbuy[1], [](AnswersGame& g) { g.wp1().money = 12; }, "+1채", 0},
-      {"second mine key", 3, kinds::mineKey[2], [](AnswersGame& g) { g.wp1().money = 1e8; }, "열쇠 획득!", 150},
+      {"second mine key", 3, kinds::mineKey[2], [](AnswersGame& g) { g.wp1().money = 1e8; }, "열쇠 획득!",
+       150},
       {"potion", 5, kinds::shop[4], [](AnswersGame& g) { g.wp1().crystal = 30; }, "+10%", 450},
       {"reward", 5, kinds::shop[3], [](AnswersGame&) {}, "+5%", 300},
       {"pet", 5, kinds::shop[8],
@@ -88,7 +90,8 @@ TEST(Answers, APurchaseLightsItsRowAndRaisesWhatItGaveAndARefusalDoesNeither) {
       EXPECT_EQ(game.drawn().findSprite("row_glow"), nullptr) << c.name << " refused";
       EXPECT_EQ(risen(game, c.rises), nullptr) << c.name << " refused";
       for (const DrawnText& t : game.drawn().texts())
-        EXPECT_FALSE(t.font == "font4" && t.color == looks::kGold && t.text != "터치!") << c.name << " refused: " << t.text;
+        EXPECT_FALSE(t.font == "font4" && t.color == looks::kGold && t.text != "터치!")
+            << c.name << " refused: " << t.text;
     }
   }
 }
@@ -177,7 +180,8 @@ TEST(Answers, ARefusalThatIsOnlyASoundShakesTheButtonAndReddensItsLine) {
     EXPECT_TRUE(red) << c.name << ": " << c.line << " is not red";
     game.runFrames(looks::kRedFrames);
     EXPECT_EQ(game.faceShift(c.control), 0) << c.name << " keeps shaking";
-    for (const DrawnText& t : game.drawn().texts()) EXPECT_NE(t.color, looks::kRefused) << c.name << ": " << t.text;
+    for (const DrawnText& t : game.drawn().texts())
+      EXPECT_NE(t.color, looks::kRefused) << c.name << ": " << t.text;
   }
 }
 
@@ -245,7 +249,8 @@ TEST(Answers, MineTapsRaiseTheirCrystalsWithASparkleAndTheVisitShowsItsSeconds) 
 
   game.runUntil([&] { return game.wp1().mine1start == 0; }, 400);
   for (const DrawnText& t : game.drawn().texts())
-    EXPECT_FALSE(t.font == "font3" && t.text.find("초") != std::string::npos) << "after the visit: " << t.text;
+    EXPECT_FALSE(t.font == "font3" && t.text.find("초") != std::string::npos)
+        << "after the visit: " << t.text;
 }
 
 TEST(Answers, ARerollFlashesItsTwoLinesAndAGradeUpRaisesTheNewGrade) {
@@ -270,7 +275,8 @@ TEST(Answers, ARerollFlashesItsTwoLinesAndAGradeUpRaisesTheNewGrade) {
   game.random().queue({0, 99, 1});
   game.tap(kConfirmX, kPopupButtonY);
   EXPECT_NE(risen(game, "2급!"), nullptr);
-  EXPECT_EQ(lineColours(), (std::vector<Color>{colors::kWhite, colors::kWhite})) << "a grade-up keeps its lines";
+  EXPECT_EQ(lineColours(), (std::vector<Color>{colors::kWhite, colors::kWhite}))
+      << "a grade-up keeps its lines";
 }
 
 TEST(Answers, ARebirthShowsWhatItGaveOverTheSceneFadingByItselfAndBlockingNothing) {

@@ -53,8 +53,8 @@ const StateCase kCases[] = {
      true, locked, kNoNotice},
     {"a lot to sell", 1, kinds::sell[1], [](AnswersGame& g) { g.wp1().m[1] = 1; }, false, none, kNoNotice},
     // Panel 2: the gear and the accessories.
-    {"a weapon level a mile short", 2, kinds::weaponbuy, [](AnswersGame& g) { g.wp1().money = 99.99; }, true, none,
-     kNoNotice},
+    {"a weapon level a mile short", 2, kinds::weaponbuy, [](AnswersGame& g) { g.wp1().money = 99.99; }, true,
+     none, kNoNotice},
     {"a weapon level paid", 2, kinds::weaponbuy, [](AnswersGame& g) { g.wp1().money = 100; }, false, none,
      kNoNotice},
     {"the imitation at its top", 2, kinds::imiweaponbuy,
@@ -69,15 +69,15 @@ const StateCase kCases[] = {
        g.wp1().money = 1e20;
      },
      true, atCap, int(Message::kAtMaximum)},
-    {"a helmet attempt a mile short", 2, kinds::headbuy, [](AnswersGame& g) { g.wp1().money = 6968; }, true, none,
-     int(Message::kNotEnoughMiles)},
+    {"a helmet attempt a mile short", 2, kinds::headbuy, [](AnswersGame& g) { g.wp1().money = 6968; }, true,
+     none, int(Message::kNotEnoughMiles)},
     {"a reroll a crystal short", 2, kinds::rerollButton[1], [](AnswersGame& g) { g.wp1().crystal = 1; }, true,
      none, int(Message::kNotEnoughCrystals), 0},
     // Panel 3: the mine keys.
     {"the first key cooling down", 3, kinds::mineKey[1], [](AnswersGame&) {}, true, seconds(&Wp1::mine1cool),
      int(Message::kNotReadyYet)},
-    {"the second key unpaid", 3, kinds::mineKey[2], [](AnswersGame& g) { g.wp1().money = 99999999; }, true, none,
-     int(Message::kNotEnoughMiles)},
+    {"the second key unpaid", 3, kinds::mineKey[2], [](AnswersGame& g) { g.wp1().money = 99999999; }, true,
+     none, int(Message::kNotEnoughMiles)},
     {"a ready key during a visit", 3, kinds::mineKey[2],
      [](AnswersGame& g) {
        g.wp1().mine1cool = g.wp1().mine2cool = 0;
@@ -85,7 +85,8 @@ const StateCase kCases[] = {
        g.tapControl(kinds::mineKey[1]);
      },
      true, none, kNoNotice},
-    {"a ready key", 3, kinds::mineKey[1], [](AnswersGame& g) { g.wp1().mine1cool = 0; }, false, none, kNoNotice},
+    {"a ready key", 3, kinds::mineKey[1], [](AnswersGame& g) { g.wp1().mine1cool = 0; }, false, none,
+     kNoNotice},
     // Panel 4: the buildings.
     {"a house below its floor", 4, kinds::buildingbuy[2],
      [](AnswersGame& g) {
