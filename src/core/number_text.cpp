@@ -96,12 +96,4 @@ std::string amountText(double v) {
   return (v < 1e16 ? smallAmount(v) : largeAmount(v)) + "M";
 }
 
-std::string say(texts::Say text, double number) {
-  const texts::SayText& t = texts::kFeedbackTexts[static_cast<std::size_t>(text)];
-  std::string out(t.before);
-  if (t.number) out += num(number);
-  out += t.after;
-  return out;
-}
-
 }  // namespace delve

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "core/text_tables.h"
-
 namespace delve {
 
 // A number in plain decimal digits: whole numbers without decimals and never in exponent form
@@ -15,8 +13,5 @@ std::string num(double value);
 // The amount text of mile amounts: whole part in groups of 10^4 with 만, 억, 조 (and beyond 10^16
 // 경, 해, 자, 양, 구, 간, 정, 재, 극), no separators, then "M".
 std::string amountText(double value);
-
-// One of the screen's answers (texts::kFeedbackTexts), with its number where it takes one.
-std::string say(texts::Say text, double number = 0);
 
 }  // namespace delve

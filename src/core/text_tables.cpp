@@ -1,5 +1,7 @@
 #include "core/text_tables.h"
 
+#include "core/number_text.h"
+
 namespace delve::texts {
 
 // Several labels end in a blank that separates them from an amount appended later.
@@ -110,3 +112,15 @@ const std::array<SayText, static_cast<int>(Say::Count)> kFeedbackTexts = {{
 // clang-format on
 
 }  // namespace delve::texts
+
+namespace delve {
+
+std::string say(texts::Say text, double number) {
+  const texts::SayText& t = texts::kFeedbackTexts[static_cast<std::size_t>(text)];
+  std::string out(t.before);
+  if (t.number) out += num(number);
+  out += t.after;
+  return out;
+}
+
+}  // namespace delve

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace delve::texts {
@@ -41,3 +42,10 @@ struct SayText {
 extern const std::array<SayText, static_cast<int>(Say::Count)> kFeedbackTexts;
 
 }  // namespace delve::texts
+
+namespace delve {
+
+// One of the screen's answers (texts::kFeedbackTexts), with its number where it takes one.
+std::string say(texts::Say text, double number = 0);
+
+}  // namespace delve

@@ -6,6 +6,7 @@
 #include "core/depths.h"
 #include "core/number_text.h"
 #include "core/sounds.h"
+#include "core/text_tables.h"
 #include "ui/answer_looks.h"
 #include "ui/input_rules.h"
 #include "ui/popup.h"

@@ -1,6 +1,7 @@
 #include "ui/button_state.h"
 
 #include "core/number_text.h"
+#include "core/text_tables.h"
 #include "ui/answer_looks.h"
 
 namespace delve {

@@ -7,6 +7,7 @@
 
 #include "core/depths.h"
 #include "core/number_text.h"
+#include "core/text_tables.h"
 #include "ui/answer_looks.h"
 #include "ui/panels.h"
 

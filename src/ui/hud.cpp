@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/potions.h"
+#include "core/text_tables.h"
 #include "ui/answer_looks.h"
 
 namespace delve {
