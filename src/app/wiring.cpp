@@ -28,17 +28,16 @@ namespace {
 // wp1's start-up, in its order.
 void startUpWp1(GameContext& c) {
   Wp1& s = c.wp1;
-  resetState(c);                                 // 1. every field to its creation value
-  createStartCover(c);                           // 2.
-  createHero(c);                                 // 3.
-  loadSave(c);                                   // 4.
-  c.feedback.tapHint = !c.saveFile.foundSave();  // a new game shows the first fight where to tap
-  c.platform.random.reseed();                    // 5.
-  dressHero(c);                                  // 6.
-  setUpSavedFloor(c);                            // 7, 8. the floor after a saved kill; the web
-  setFullHp(s);                                  // 9.
-  takeOutSavedPotions(s);                        // 10.
-  setStartWalkSpeed(s);                          // 11. the hero stands until the end of start-up
+  resetState(c);               // 1. every field to its creation value
+  createStartCover(c);         // 2.
+  createHero(c);               // 3.
+  loadSave(c);                 // 4.
+  c.platform.random.reseed();  // 5.
+  dressHero(c);                // 6.
+  setUpSavedFloor(c);          // 7, 8. the floor after a saved kill; the web
+  setFullHp(s);                // 9.
+  takeOutSavedPotions(s);      // 10.
+  setStartWalkSpeed(s);        // 11. the hero stands until the end of start-up
   party::setHeroSpeed(c.world, 0);
   deriveAttack(s);  // 12.
   setHitPoint(c);   // 13.
@@ -48,6 +47,8 @@ void startUpWp1(GameContext& c) {
   scheduleEndOfStartUp(c);  // 15.
   applySavedSilence(c);     // 16.
   signIn(c);                // 17.
+  // A new game shows the first fight where to tap.
+  c.feedback.tapHint = !c.saveFile.foundSave();
 }
 
 // wp1's timer 6, 90 frames after the start.

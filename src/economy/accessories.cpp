@@ -106,8 +106,9 @@ void rerollAccessory(GameContext& context, const AccessoryRow& row) {
   requestSave(context);
   // On wp1, not on the reroll button: a tab switch in this frame removes the button before it fires.
   context.state->setTimer(wp1timers::kRerollRecompute, 1);
-  cue(context,
-      {CueKind::Rerolled, {row.rerollKind, 2, kRerollButtonX + 55, row.buttons + kRiseFromTop}, reached});
+  // Its reroll button answers it: the confirmation came from it, and no tab switches while it is open.
+  if (auto* button = dynamic_cast<PanelControl*>(context.world.find(row.rerollKind)))
+    button->answer({CueKind::Rerolled, reached});
 }
 
 void toggleWorn(GameContext& context, const AccessoryRow& row) {

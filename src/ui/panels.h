@@ -96,14 +96,14 @@ class PanelControl : public GameObject {
   void onDraw(Canvas& canvas) override;
   // Whether a release would act now; asked only when the control is drawn.
   virtual ButtonState state() const { return kReady; }
+  // Leaves the answer of an action on screen at this control: it rises from the control's top.
+  void answer(const Answer& answer);
 
   const Panel& panel;
   const double offset;
 
  protected:
   virtual void drawFace(Canvas& canvas, double left, double top);
-  // Leaves the answer of an action on screen at this control: it rises from the control's top.
-  void answer(const Answer& answer);
 };
 
 // The list's own background under its rows: one strip for each of its `rows` rows of 150 units, so
