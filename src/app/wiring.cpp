@@ -18,6 +18,7 @@
 #include "economy/shop.h"
 #include "services/adverts.h"
 #include "services/leaderboards.h"
+#include "ui/answers_drawing.h"
 #include "ui/hud.h"
 #include "ui/panels.h"
 #include "ui/popup.h"
@@ -62,6 +63,7 @@ void endStartUp(GameContext& c) {
 
 void drawWp1(GameContext& c, Canvas& canvas) {
   drawBattle(c, canvas);
+  drawSceneAnswers(c, canvas);
   drawHud(c, canvas);
 }
 

@@ -11,15 +11,13 @@ double incomePerPayment(const Wp1& wp1) {
   return income;
 }
 
-double runFrameClock(Wp1& wp1) {
+void runFrameClock(Wp1& wp1) {
   for (double* cool : {&wp1.mine1cool, &wp1.mine2cool}) *cool = *cool > 0 ? *cool - 1 : 0;
 
-  double paid = 0;
   wp1.buildt -= 1;
   if (wp1.buildt < 0) {
     wp1.buildt += 150;
-    paid = incomePerPayment(wp1);
-    wp1.money += paid;
+    wp1.money += incomePerPayment(wp1);
   }
 
   if (wp1.mine1start == 1) {
@@ -30,7 +28,6 @@ double runFrameClock(Wp1& wp1) {
 
   for (int k = 1; k <= kPotionCount; ++k)
     if (wp1.potiontime[k] > 0) wp1.potiontime[k] -= 1;
-  return paid;
 }
 
 }  // namespace delve

@@ -7,7 +7,6 @@ namespace delve {
 
 // Miles that one income payment adds: every building owned of kinds 0 to 8 times its income.
 double incomePerPayment(const Wp1& wp1);
-// One frame of the clock; returns the miles that an income payment added in it (0 in most frames).
-double runFrameClock(Wp1& wp1);
+void runFrameClock(Wp1& wp1);
 
 }  // namespace delve

@@ -19,14 +19,10 @@ inline constexpr int kPanelDrawing = 7;
 inline constexpr int kPanelControls = 6;
 inline constexpr int kTabs = 5;
 inline constexpr int kFrontTab = 4;
-// The screen's answers: in front of the open tab (made after it), behind the menu and the popups.
-inline constexpr int kAnswers = 4;
 inline constexpr int kMenuBoard = 3;
 inline constexpr int kMenuButtons = 2;
 inline constexpr int kPopupBox = 2;
 inline constexpr int kPopupButtons = 1;
 inline constexpr int kPopupText = 0;
-// A notice of the screen's own, over the menu and the popups.
-inline constexpr int kNotices = -1;
 inline constexpr int kStartCover = -10;
 }  // namespace delve::depths

@@ -22,7 +22,6 @@ enum class CueKind : std::uint8_t {
   Refused,      // a refusal that is only a sound: the button shakes, its price or count line goes red
   Mined,        // crystals from a tap on the mine picture rise from the finger
   PickedUp,     // ore (tier 1..8) or crystals (tier 0) from a loot item rise from the hero
-  Paid,         // the buildings' payment: the miles pill pulses
   Rerolled,     // an accessory's potentials were drawn again; with a value, the grade it reached
   Reborn,       // value: the total-damage bonus the rebirth gave, in per cent
   Unavailable,  // the leaderboards are not there in this version

@@ -25,8 +25,6 @@ inline constexpr std::string_view object37 = "object37";
 inline constexpr std::string_view fadesprite = "fadesprite";
 inline constexpr std::string_view startback = "startback";
 inline constexpr std::string_view monster_1 = "monster_1";
-// Drawing only: the screen's answers to the player, over the panels (1) and over the menu (2).
-inline constexpr Family<2> answers = {"", "answers", "notices"};
 
 // battle
 inline constexpr std::string_view character = "character";
@@ -139,7 +137,6 @@ inline constexpr KindRow kKinds[] = {
     {{&fadesprite, 1}, "fade overlay above the hero"},
     {{&startback, 1}, "start-up cover"},
     {{&monster_1, 1}, "fixed battle-scene object without behaviour"},
-    {answers, "the screen's answers to the player: over the panels, over the menu"},
     {{&character, 1}, "hero head layer; drives the walk"},
     {{&cha_torso, 1}, "hero torso layer"},
     {{&cha_pant, 1}, "hero legs layer"},

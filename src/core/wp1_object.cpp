@@ -19,11 +19,7 @@ void Wp1Object::onTimer(int n) {
 }
 
 void Wp1Object::onStep() {
-  // The miles pill answers a payment, at most once a second.
-  constexpr std::int64_t kPaidPulseGap = 30;
-  if (runFrameClock(wp1()) > 0 &&
-      !context().feedback.latest(CueKind::Paid, world().frame(), kPaidPulseGap - 1))
-    cue(context(), {CueKind::Paid});
+  runFrameClock(wp1());
 }
 
 void Wp1Object::onDraw(Canvas& canvas) {

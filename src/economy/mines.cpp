@@ -8,6 +8,7 @@
 #include "core/sounds.h"
 #include "core/text_tables.h"
 #include "ui/answer_looks.h"
+#include "ui/answers_drawing.h"
 #include "ui/input_rules.h"
 #include "ui/popup.h"
 
@@ -115,6 +116,7 @@ void MinePicture::onDraw(Canvas& canvas) {
   canvas.sprite(sprite, 0, x, y);
   // The cover settles a little above 1 after a visit; beyond 1 it is simply opaque.
   canvas.sprite("minefade_", 0, x, y, 0, std::clamp(wp1().minefade, 0.0, 1.0));
+  drawMineAnswers(context(), canvas);
   const std::int64_t ends = context().state->deadline(wp1timers::kMineVisitEnd);
   if (wp1().mine1start == 1 && ends >= world().frame())
     canvas.text("font3", say(texts::Say::Seconds, std::ceil(double(ends - world().frame()) / 30)),

@@ -7,6 +7,7 @@
 #include "core/sounds.h"
 #include "core/text_tables.h"
 #include "ui/answer_looks.h"
+#include "ui/answers_drawing.h"
 #include "ui/input_rules.h"
 
 namespace delve {
@@ -111,6 +112,8 @@ void MarketFixedButton::onDraw(Canvas& canvas) {
   // A lot button shows its second frame while its size is chosen.
   const int shown = row.lot != 0 && func().sell == row.lot ? 1 : 0;
   canvas.sprite(sprite, shown, x, y);
+  if (const SpriteInfo* info = spriteInfo())
+    drawRisingFrom(context(), canvas, kind(), x + info->width / 2, y + kRiseFromTop);
 }
 
 void createOreMarket(GameContext& context, Panel& panel) {

@@ -1,7 +1,9 @@
 #include "ui/hud.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/clock.h"
 #include "core/number_text.h"
 #include "core/potions.h"
 #include "core/text_tables.h"
@@ -11,6 +13,9 @@ namespace delve {
 namespace {
 
 constexpr std::int64_t kPulseFrames = 12, kGlowFrames = 4;
+// The income counter right after a payment, and the frame of the first.
+constexpr double kPaymentCount = 149;
+constexpr std::int64_t kFirstPayment = 151;
 // The pills' glows stand a little outside the two slots of the HUD strip.
 constexpr double kMilesGlowX = 8, kCrystalsGlowX = 498, kGlowY = 491;
 constexpr double kPotionSecondsY = kPotionBarY + 50, kPotionTileWidth = 45;
@@ -30,7 +35,21 @@ void drawPulse(Canvas& canvas, std::string_view picture, double x, std::int64_t 
 }
 
 bool milesArrive(const Cue& c) {
-  return c.kind == CueKind::Sold || c.kind == CueKind::Paid;
+  return c.kind == CueKind::Sold;
+}
+
+// The buildings' payment needs no cue: the income counter says how long ago it came (it starts
+// again from 149 when it pays; before the first payment it only counts down from the start), and a
+// payment of nothing pulses nothing.
+std::int64_t paymentAge(const GameContext& context) {
+  const double age = kPaymentCount - context.wp1.buildt;
+  const bool paid = shownFrame(context) > kFirstPayment - 1 && age >= 0 && age < kPulseFrames;
+  return paid && incomePerPayment(context.wp1) > 0 ? std::int64_t(age) : -1;
+}
+
+// The younger of two ages, -1 standing for none.
+std::int64_t younger(std::int64_t a, std::int64_t b) {
+  return a < 0 ? b : b < 0 ? a : std::min(a, b);
 }
 
 bool crystalsArrive(const Cue& c) {
@@ -41,7 +60,8 @@ bool crystalsArrive(const Cue& c) {
 
 void drawHud(GameContext& context, Canvas& canvas) {
   const Wp1& wp1 = context.wp1;
-  drawPulse(canvas, "hud_glow_miles", kMilesGlowX, pulseAge(context, milesArrive));
+  drawPulse(canvas, "hud_glow_miles", kMilesGlowX,
+            younger(pulseAge(context, milesArrive), paymentAge(context)));
   drawPulse(canvas, "hud_glow_crystals", kCrystalsGlowX, pulseAge(context, crystalsArrive));
   // The coin and the crystal mark the two slots of the HUD strip, left of their amounts.
   canvas.sprite("money_icon", 0, 20, 497);

@@ -2,7 +2,6 @@
 
 #include "core/depths.h"
 #include "core/sounds.h"
-#include "ui/feedback_layer.h"
 #include "ui/input_rules.h"
 #include "ui/menu.h"
 #include "ui/panels.h"
@@ -109,8 +108,6 @@ void createMainScreen(Screen& screen) {
   world.create<MenuButton>(screen);
   world.create<SaveButton>(screen.context);
   world.create<HudStrip>(screen.context);
-  world.create<FeedbackLayer>(screen.context, FeedbackLayer::kOverPanels);
-  world.create<FeedbackLayer>(screen.context, FeedbackLayer::kOverMenu);
 }
 
 }  // namespace delve

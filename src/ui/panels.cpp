@@ -6,7 +6,7 @@
 #include "core/depths.h"
 #include "core/kinds.h"
 #include "ui/answer_looks.h"
-#include "ui/feedback_layer.h"
+#include "ui/answers_drawing.h"
 
 namespace delve {
 namespace {
@@ -133,9 +133,10 @@ void PanelControl::onDraw(Canvas& canvas) {
   canvas.clip(panel.listRegion());
   const double left = x + shakeOf(context(), kind()), top = panel.y + offset;
   drawFace(canvas, left, top);
-  if (const SpriteInfo* info = spriteInfo())
-    drawButtonState(canvas, state(), sprite, left, top, info->width, info->height);
+  const SpriteInfo* info = spriteInfo();
+  if (info) drawButtonState(canvas, state(), sprite, left, top, info->width, info->height);
   canvas.clip(std::nullopt);
+  drawRisingFrom(context(), canvas, kind(), x + (info ? info->width / 2 : 0), top + kRiseFromTop);
 }
 
 void PanelControl::drawFace(Canvas& canvas, double left, double top) {

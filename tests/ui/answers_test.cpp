@@ -327,14 +327,25 @@ TEST(Answers, PickupsRiseFromTheHeroInTheirOresColourAndCrystalsPulseTheirPill) 
   EXPECT_NE(game.drawn().findSprite("hud_glow_crystals"), nullptr);
 }
 
-TEST(Answers, TheMilesPillAnswersTheBuildingsPaymentButNotAPaymentOfNothing) {
+TEST(Answers, TheMilesPillAnswersEachPaymentOfTheBuildingsButNotAPaymentOfNothing) {
   for (const double owned : {0.0, 1.0}) {
-    AnswersGame game;
-    game.wp1().build[0] = owned;
-    const double before = game.wp1().money;
-    ASSERT_TRUE(game.runUntil([&] { return game.wp1().buildt == 149; }, 160));
-    EXPECT_EQ(game.wp1().money, before + owned);
-    EXPECT_EQ(game.drawn().findSprite("hud_glow_miles") != nullptr, owned > 0) << owned;
+    TestGame game([&](TestGame& g) {
+      Wp1 state;
+      state.build[0] = owned;
+      SaveFile(g.storage()).write(state);
+    });
+    // The counter runs down from the start: only its payments, every 150 frames from frame 151, pulse.
+    for (int f = 0; f <= 320; ++f) {
+      game.frame();
+      const bool pays = f == 151 || f == 301;
+      const bool glows = game.drawn().findSprite("hud_glow_miles") != nullptr;
+      if (pays) {
+        EXPECT_EQ(glows, owned > 0) << "frame " << f << ", " << owned << " owned";
+      }
+      if (f < 151) {
+        EXPECT_FALSE(glows) << "frame " << f << " before the first payment";
+      }
+    }
   }
 }
 

@@ -1,11 +1,10 @@
-#include "ui/feedback_layer.h"
+#include "ui/answers_drawing.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "core/depths.h"
 #include "core/number_text.h"
 #include "core/text_tables.h"
 #include "ui/answer_looks.h"
@@ -31,27 +30,12 @@ constexpr std::array<Color, 9> kLootColours = {{looks::kCrystal,
                                                 {210, 130, 255},
                                                 {200, 250, 255}}};
 
-// Where a cue stands on the screen now: a panel's cue moves with its list and shows only while its
-// panel is open and its place lies in the visible part of the list.
-struct Spot {
-  double x = 0, y = 0;
-  bool shown = false;
-};
-Spot spotOf(const Cue& c, const Panel* open) {
-  if (c.at.panel == 0) return {c.at.x, c.at.y, true};
-  if (!open || open->row.number != c.at.panel) return {};
-  const double y = open->y + c.at.y;
-  const Rect list = open->listRegion();
-  return {c.at.x, y, y >= list.y && y < list.y + list.h};
-}
-
 std::string risingText(const Cue& c) {
   switch (c.kind) {
     case CueKind::Bought:
       return c.says == texts::Say::Count ? std::string() : say(c.says, c.value);
     case CueKind::Sold:
-      return std::string(texts::kFeedbackTexts[static_cast<int>(texts::Say::Gain)].before) +
-             amountText(c.value);
+      return std::string(texts::kFeedbackTexts[static_cast<int>(texts::Say::Gain)].before) + amountText(c.value);
     case CueKind::Mined:
     case CueKind::PickedUp:
       return say(texts::Say::Gain, c.value);
@@ -75,15 +59,17 @@ Color risingColour(const Cue& c) {
   }
 }
 
-// A text climbs from its spot, eases to a stop and fades in its last third. What rises in the panel
-// region stays in it, behind the HUD strip.
-void drawRising(Canvas& canvas, const std::string& text, Spot at, std::int64_t age, Color colour) {
+// A cue's text climbs from (x, y), eases to a stop and fades in its last third. What rises in the
+// panel region stays in it, behind the HUD strip.
+void drawRising(Canvas& canvas, const Cue& c, double x, double y, std::int64_t age) {
+  const std::string text = risingText(c);
+  if (text.empty()) return;
   const double t = double(age) / looks::kRiseFrames;
   const double climb = looks::kRiseHeight * (1 - (1 - t) * (1 - t));
   const double opacity = std::clamp(3 * (1 - t), 0.0, 1.0);
-  const bool inPanels = at.y >= kPanelRegion.y;
+  const bool inPanels = y >= kPanelRegion.y;
   if (inPanels) canvas.clip(kPanelRegion);
-  canvas.text("font4", text, std::round(at.x), std::round(at.y - climb), Align::Center, colour, opacity);
+  canvas.text("font4", text, std::round(x), std::round(y - climb), Align::Center, risingColour(c), opacity);
   if (inPanels) canvas.clip(std::nullopt);
 }
 
@@ -113,43 +99,12 @@ void drawTapHint(const GameContext& context, Canvas& canvas) {
               0.75 + 0.25 * press);
 }
 
-void drawOverPanels(const GameContext& context, Canvas& canvas) {
-  const std::int64_t now = shownFrame(context);
-  const Panel* open = context.world.find<Panel>();
-  context.feedback.forEach(now, kBannerFrames, [&](const Cue& c, std::int64_t age) {
-    if (c.kind == CueKind::Reborn && age < kBannerFrames) drawBanner(canvas, c, age);
-    if (age >= looks::kRiseFrames) return;
-    const Spot at = spotOf(c, open);
-    if (!at.shown) return;
-    if (c.kind == CueKind::Mined && age < kSparkleLife)
-      canvas.sprite("sparkle", int(age * kSparkleFrames / kSparkleLife), at.x, at.y);
-    const std::string text = risingText(c);
-    if (!text.empty()) drawRising(canvas, text, at, age, risingColour(c));
-  });
-  drawTapHint(context, canvas);
-}
-
-void drawOverMenu(const GameContext& context, Canvas& canvas) {
-  const std::int64_t now = shownFrame(context);
-  const Cue* notice = context.feedback.latest(CueKind::Unavailable, now, kNoticeFrames - 1);
-  if (!notice) return;
-  const double shown = inAndOut(now - notice->frame, kNoticeFrames, 4, 16);
-  canvas.sprite("notice_board", 0, kNoticeX, kNoticeY, 0, shown);
-  canvas.text("font1", say(texts::Say::NoLeaderboards), kNoticeX, kNoticeY - 14, Align::Center, looks::kCream,
-              shown, 560);
-}
-
 }  // namespace
 
-void FeedbackLayer::onCreate() {
-  depth = layer == kOverPanels ? depths::kAnswers : depths::kNotices;
-}
-
-void FeedbackLayer::onDraw(Canvas& canvas) {
-  if (layer == kOverPanels)
-    drawOverPanels(context(), canvas);
-  else
-    drawOverMenu(context(), canvas);
+void drawRisingFrom(const GameContext& context, Canvas& canvas, std::string_view control, double x, double top) {
+  context.feedback.forEach(shownFrame(context), looks::kRiseFrames - 1, [&](const Cue& c, std::int64_t age) {
+    if (c.at.control == control) drawRising(canvas, c, x, top, age);
+  });
 }
 
 void drawLitRows(const GameContext& context, Canvas& canvas, int panel, double panelY) {
@@ -158,6 +113,32 @@ void drawLitRows(const GameContext& context, Canvas& canvas, int panel, double p
     const double top = panelY + std::floor(c.at.y / kRowHeight) * kRowHeight;
     canvas.sprite("row_glow", int(age * kRowGlowFrames / looks::kFlashFrames), 0, top);
   });
+}
+
+void drawMineAnswers(const GameContext& context, Canvas& canvas) {
+  context.feedback.forEach(shownFrame(context), looks::kRiseFrames - 1, [&](const Cue& c, std::int64_t age) {
+    if (c.kind != CueKind::Mined) return;
+    if (age < kSparkleLife) canvas.sprite("sparkle", int(age * kSparkleFrames / kSparkleLife), c.at.x, c.at.y);
+    drawRising(canvas, c, c.at.x, c.at.y, age);
+  });
+}
+
+void drawSceneAnswers(const GameContext& context, Canvas& canvas) {
+  context.feedback.forEach(shownFrame(context), kBannerFrames - 1, [&](const Cue& c, std::int64_t age) {
+    if (c.kind == CueKind::Reborn) drawBanner(canvas, c, age);
+    if (c.kind == CueKind::PickedUp && age < looks::kRiseFrames) drawRising(canvas, c, c.at.x, c.at.y, age);
+  });
+  drawTapHint(context, canvas);
+}
+
+void drawNotices(const GameContext& context, Canvas& canvas) {
+  const std::int64_t now = shownFrame(context);
+  const Cue* notice = context.feedback.latest(CueKind::Unavailable, now, kNoticeFrames - 1);
+  if (!notice) return;
+  const double shown = inAndOut(now - notice->frame, kNoticeFrames, 4, 16);
+  canvas.sprite("notice_board", 0, kNoticeX, kNoticeY, 0, shown);
+  canvas.text("font1", say(texts::Say::NoLeaderboards), kNoticeX, kNoticeY - 14, Align::Center, looks::kCream,
+              shown, 560);
 }
 
 }  // namespace delve
