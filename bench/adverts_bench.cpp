@@ -1,9 +1,9 @@
 // The advert schedule's cost while no advert is ever ready (the desktop): one look every 30 frames.
 #include <benchmark/benchmark.h>
 
-#include "app/game.h"
-#include "platform/headless/memory_storage.h"
-#include "platform/local/local_services.h"
+#include "game/game.h"
+#include "platform/local/backends.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
 #include "services/adverts.h"
 
@@ -14,8 +14,8 @@ void BM_InterstitialLook(benchmark::State& state) {
   const Catalogue catalogue = Catalogue::load(DELVE_CATALOGUE_PATH);
   MemoryStorage storage;
   SeededRandom random(1);
-  QuietBackends backends;
-  Game game(backends.platform(storage, random, catalogue));
+  Backends backends(catalogue, storage, random);
+  Game game(backends.platform());
   class NoCanvas : public Canvas {
    public:
     void begin() override {}

@@ -2,12 +2,12 @@
 // report's runs.
 #include <benchmark/benchmark.h>
 
-#include "app/autoplay.h"
-#include "app/game.h"
 #include "core/save_file.h"
-#include "platform/headless/memory_storage.h"
-#include "platform/local/local_services.h"
+#include "game/game.h"
+#include "platform/local/backends.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
+#include "robot/autoplayer.h"
 #include "support/late_save.h"
 
 namespace delve {
@@ -21,8 +21,8 @@ void BM_LateGameFrame(benchmark::State& state) {
   MemoryStorage storage;
   SaveFile(storage).write(lateSave());
   SeededRandom random(1);
-  QuietBackends backends;
-  Game game(backends.platform(storage, random, catalogue));
+  Backends backends(catalogue, storage, random);
+  Game game(backends.platform());
   Autoplayer player(strategy);
   // Past start-up and the first errands, into the strategy's routine.
   for (int i = 0; i < 3000; ++i) {

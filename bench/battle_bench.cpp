@@ -1,13 +1,13 @@
 // Headless frames during a fight with a screen full of floating numbers and loot on the ground.
 #include <benchmark/benchmark.h>
 
-#include "app/game.h"
 #include "battle/floating_number.h"
 #include "battle/loot.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/memory_storage.h"
-#include "platform/headless/recording_canvas.h"
+#include "game/game.h"
+#include "platform/fakes/headless_platform.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
+#include "platform/recording_canvas.h"
 
 namespace delve {
 namespace {

@@ -2,12 +2,12 @@
 // as a test draws them, or not drawn at all as a headless run goes between its pictures.
 #include <benchmark/benchmark.h>
 
-#include "app/autoplay.h"
-#include "app/game.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/memory_storage.h"
-#include "platform/headless/recording_canvas.h"
+#include "game/game.h"
+#include "platform/fakes/headless_platform.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
+#include "platform/recording_canvas.h"
+#include "robot/autoplayer.h"
 
 namespace delve {
 namespace {

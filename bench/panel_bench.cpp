@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "app/game.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/memory_storage.h"
-#include "platform/headless/recording_canvas.h"
+#include "game/game.h"
+#include "platform/fakes/headless_platform.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
+#include "platform/recording_canvas.h"
 
 namespace delve {
 namespace {

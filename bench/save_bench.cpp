@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "core/save_file.h"
-#include "platform/headless/memory_storage.h"
 #include "platform/local/folder_storage.h"
+#include "platform/local/memory_storage.h"
 
 namespace delve {
 namespace {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/catalogue.h"
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 #include "platform/world.h"
 
 namespace delve {

@@ -13,7 +13,7 @@ delve_layer(platform_web DIR platform/web LINKS platform)
 
 set(site ${CMAKE_BINARY_DIR}/site)
 set(page_js ${CMAKE_SOURCE_DIR}/src/platform/web/delve_web.js)
-add_executable(delve_web src/app/web_main.cpp)
+add_executable(delve_web src/web/main.cpp)
 target_link_libraries(delve_web PRIVATE delve_game delve_platform_web delve_warnings)
 target_link_options(delve_web PRIVATE
   --js-library ${page_js}

@@ -1,6 +1,6 @@
 #include "core/clock.h"
 
-#include "core/buildings.h"
+#include "core/building_table.h"
 #include "core/potions.h"
 
 namespace delve {

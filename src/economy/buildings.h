@@ -1,8 +1,8 @@
 // Panel 4: the nine buildings, bought one at a time with miles once the hero stands deep enough.
-// Their income is paid by the frame clock from the same table (core/buildings.h).
+// Their income is paid by the frame clock from the same table (core/building_table.h).
 #pragma once
 
-#include "core/buildings.h"
+#include "core/building_table.h"
 #include "ui/panels.h"
 
 namespace delve {

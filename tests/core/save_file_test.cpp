@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/scramble.h"
-#include "platform/headless/memory_storage.h"
 #include "platform/local/folder_storage.h"
+#include "platform/local/memory_storage.h"
 #include "support/temp_folder.h"
 
 namespace delve {

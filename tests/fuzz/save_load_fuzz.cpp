@@ -11,7 +11,7 @@
 
 #include "core/save_file.h"
 #include "core/scramble.h"
-#include "platform/headless/memory_storage.h"
+#include "platform/local/memory_storage.h"
 #include "require.h"
 
 namespace delve {

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <sstream>
 
-#include "app/autoplay.h"
-#include "app/game.h"
 #include "core/save_file.h"
-#include "platform/headless/memory_storage.h"
-#include "platform/local/local_services.h"
+#include "game/game.h"
+#include "platform/local/backends.h"
+#include "platform/local/memory_storage.h"
 #include "platform/local/seeded_random.h"
 #include "require.h"
+#include "robot/autoplayer.h"
 
 namespace delve {
 namespace {
@@ -40,15 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (split < rest.size())
     storage.files()[SaveFile::kBackupName] = Bytes(rest.begin() + std::ptrdiff_t(split), rest.end());
 
-  QuietBackends backends;
   SeededRandom random(data[1]);
-  Game game(backends.platform(storage, random, catalogue()));
+  Backends backends(catalogue(), storage, random);
+  Game game(backends.platform());
   Autoplayer robot(*findStrategy("balanced"));
-  for (int frame = 0; frame < 300 && !backends.system.quitRequested(); ++frame) {
+  for (int frame = 0; frame < 300 && !backends.system().quitRequested(); ++frame) {
     robot.beforeFrame(game);
     game.frame();
   }
-  require(backends.system.failure().empty(), "memory storage never stops the load");
+  require(backends.system().failure().empty(), "memory storage never stops the load");
 
   std::ostringstream report;
   require(game.saveNow(), "the save is written");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "desktop/command_line.h"
 #include "require.h"
 
 namespace delve {

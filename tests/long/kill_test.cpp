@@ -144,8 +144,9 @@ TEST(KillTest, AnEmptyOrDamagedSaveIsNeverAllThatIsLeft) {
   const unsigned seed = killSeed();
   SCOPED_TRACE("DELVE_KILL_SEED=" + std::to_string(seed));
   std::mt19937 random(seed);
-  // The first save comes about 10 ms after the start.
-  std::uniform_int_distribution<int> killAfterMicroseconds(5000, 30000);
+  // The first save comes some 10 to 30 ms after the start, later on a busy machine: kills land on
+  // both sides of it.
+  std::uniform_int_distribution<int> killAfterMicroseconds(5000, 60000);
 
   TempFolder temp;
   const std::string folder = temp.path().string();

@@ -19,14 +19,14 @@
 #include <random>
 #include <string>
 
-#include "app/autoplay.h"
-#include "app/game.h"
 #include "core/kinds.h"
 #include "core/wp1_fields.h"
-#include "platform/headless/recording_canvas.h"
+#include "game/game.h"
+#include "platform/local/backends.h"
 #include "platform/local/folder_storage.h"
-#include "platform/local/local_services.h"
 #include "platform/local/seeded_random.h"
+#include "platform/recording_canvas.h"
+#include "robot/autoplayer.h"
 #include "support/temp_folder.h"
 
 namespace delve {
@@ -139,9 +139,9 @@ class Monkey {
 // One launch of the game, on the backends of a real headless run.
 struct Launch {
   Launch(const Catalogue& catalogue, Storage& storage, std::uint64_t seed)
-      : random(seed), game(backends.platform(storage, random, catalogue)) {}
+      : random(seed), backends(catalogue, storage, random), game(backends.platform()) {}
   SeededRandom random;
-  QuietBackends backends;
+  Backends backends;
   Game game;
 };
 
@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
     ++figures.launches;
     Autoplayer player;
     RecordingCanvas canvas;
-    while (figures.frames < frames && !launch.backends.system.quitRequested()) {
+    while (figures.frames < frames && !launch.backends.system().quitRequested()) {
       Game& game = launch.game;
       if (monkey.busy() || (!player.busy() && monkey.start(game)))
         monkey.beforeFrame(game);

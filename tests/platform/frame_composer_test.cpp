@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/autoplay.h"
 #include "core/kinds.h"
+#include "robot/autoplayer.h"
 #include "support/test_game.h"
 #include "ui/answer_looks.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "platform/headless/scripted_random.h"
+#include "platform/fakes/scripted_random.h"
 #include "platform/local/seeded_random.h"
 
 namespace delve {

@@ -52,9 +52,11 @@ std::vector<char> mixedOutput(const std::function<void(SdlAudio&)>& play) {
       SdlAudio audio(testing::shippedCatalogue(), DELVE_ASSET_DIR);
       EXPECT_TRUE(audio.open());
       std::error_code error;
-      // Silence runs into the file from the moment the device opens; count from the sound's start.
-      const auto start = std::filesystem::file_size(file, error);
+      // Silence runs into the file from the moment the device opens; count from the moment the
+      // sound was asked for (counting from before it, a busy machine could let the silence alone
+      // fill what is waited for).
       play(audio);
+      const auto start = std::filesystem::file_size(file, error);
       for (int waited = 0; waited < 5000 && std::filesystem::file_size(file, error) < start + wanted;
            ++waited)
         SDL_Delay(1);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 
 namespace delve {
 namespace {

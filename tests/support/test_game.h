@@ -5,12 +5,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/autoplay.h"
-#include "app/game.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/memory_storage.h"
-#include "platform/headless/recording_canvas.h"
-#include "platform/headless/scripted_random.h"
+#include "game/game.h"
+#include "platform/fakes/headless_platform.h"
+#include "platform/fakes/scripted_random.h"
+#include "platform/local/memory_storage.h"
+#include "platform/recording_canvas.h"
+#include "robot/autoplayer.h"
 
 namespace delve::testing {
 

@@ -50,6 +50,8 @@ async function openGame(context) {
 }
 
 const state = (page) => page.evaluate(() => window.delve.state());
+// The state as --dump writes it: whether an object of the kind is live.
+const hasKind = (s, kind) => s.objects.some((o) => o.kind === kind);
 
 async function until(page, condition, what, timeout = 20000) {
   const end = Date.now() + timeout;
@@ -101,10 +103,10 @@ test("plays in the page with the finger, at 30 frames a second, and keeps the pr
   const page = await openGame(context);
 
   // The start-up cover keeps input shut for 90 frames.
-  await until(page, (s) => s.frame >= 90 && !s.kinds.includes("startback"), "the end of the start-up cover");
+  await until(page, (s) => s.frame >= 90 && !hasKind(s, "startback"), "the end of the start-up cover");
 
   // Taps on the battle area hit the monster once the hero fights: a tap's floating number rises.
-  for (let tries = 0; !(await state(page)).kinds.includes("userdamage_"); ++tries) {
+  for (let tries = 0; !hasKind(await state(page), "userdamage_"); ++tries) {
     assert.ok(tries < 100, "no tap's floating number rose");
     await tapAt(page, kBattle);
     await page.waitForTimeout(100);
@@ -112,7 +114,7 @@ test("plays in the page with the finger, at 30 frames a second, and keeps the pr
 
   for (const n of [2, 3, 4, 5, 1]) {
     await tapAt(page, tab(n));
-    await until(page, (s) => s.roomnumber === n && s.kinds.includes(`scroll${n}_`), `panel ${n}`);
+    await until(page, (s) => s.func.roomnumber === n && hasKind(s, `scroll${n}_`), `panel ${n}`);
   }
 
   // Thirty seconds of play, tapping as a player does.
@@ -250,7 +252,7 @@ test("Escape is the back key; a hidden page saves at once", async () => {
   await until(page, (s) => s.frame >= 91, "the end of the start-up cover");
 
   await page.keyboard.press("Escape");
-  await until(page, (s) => s.kinds.includes("qpopup"), "the quit confirmation");
+  await until(page, (s) => hasKind(s, "qpopup"), "the quit confirmation");
 
   await page.evaluate((name) => window.localStorage.removeItem(name), kSave);
   const hide = (hidden) =>

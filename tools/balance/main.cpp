@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/balance.h"
-#include "app/command_line.h"
+#include "balance/balance.h"
+#include "desktop/command_line.h"
 
 int main(int argc, char** argv) {
   try {

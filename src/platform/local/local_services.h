@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/audio.h"
-#include "platform/platform.h"
 #include "platform/services.h"
 
 namespace delve {
@@ -68,20 +67,6 @@ class LocalSystem : public System {
   bool quit_ = false;
   std::string failure_;
   std::string lastMessage_;
-};
-
-// The backends of a game that nobody hears or watches, around the storage and random source that
-// it is given: headless runs, the balance runs, the soak and the benchmarks.
-struct QuietBackends {
-  NoAudio audio;
-  NoAds ads;
-  NoGameServices services;
-  LastAddressBrowser browser;
-  LocalSystem system;
-
-  Platform platform(Storage& storage, Random& random, const Catalogue& catalogue) {
-    return Platform{audio, storage, random, ads, services, browser, system, catalogue};
-  }
 };
 
 }  // namespace delve

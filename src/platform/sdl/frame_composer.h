@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 #include "platform/sdl/sdl_canvas.h"
 
 struct SDL_Renderer;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/catalogue.h"
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 
 namespace delve {
 

@@ -16,7 +16,7 @@
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

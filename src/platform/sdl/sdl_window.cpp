@@ -162,7 +162,8 @@ void SdlWindow::run(ShellClient& client) {
       SDL_WaitEventTimeout(nullptr, 200);
       continue;
     }
-    client.frame(frame_);
+    client.frame();
+    client.draw(frame_);
     // Only what changed is drawn again, and a frame that looks like the last is not presented at
     // all: rendering, not the game, is what costs a window its CPU.
     if (composer_->compose(frame_) || redraw) present(redraw);

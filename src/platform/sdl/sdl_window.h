@@ -8,7 +8,7 @@
 
 #include "platform/audio.h"
 #include "platform/catalogue.h"
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 

@@ -9,7 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
-#include "platform/headless/recording_canvas.h"
+#include "platform/recording_canvas.h"
 
 namespace delve {
 

@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "platform/local/backends.h"
+#include "platform/local/seeded_random.h"
+#include "platform/recording_canvas.h"
 #include "platform/web/frame_schedule.h"
 #include "platform/web/page.h"
 #include "platform/web/redraw_regions.h"
@@ -23,7 +26,10 @@ struct PageRun {
   WebAudio audio;
   WebStorage storage;
   WebBrowser browser;
-  std::unique_ptr<WebClient> client;
+  PageSystem system;
+  SeededRandom random;
+  std::optional<Backends> backends;
+  std::unique_ptr<ShellClient> client;
   RecordingCanvas shown, next;  // the frame on the screen, and the one being run
   bool drawn = false;
   FrameSchedule schedule{30};
@@ -67,14 +73,19 @@ EMSCRIPTEN_KEEPALIVE void delve_web_catalogue(const char* text) {
 EMSCRIPTEN_KEEPALIVE void delve_web_begin() {
   delve::PageRun& run = page();
   run.screen.emplace(*run.catalogue);
-  run.client = run.makeClient({*run.catalogue, run.audio, run.storage, run.browser});
+  run.backends.emplace(*run.catalogue, run.storage, run.random)
+      .use(run.audio)
+      .use(run.browser)
+      .use(run.system);
+  run.client = run.makeClient(run.backends->platform());
   delve_page_start_refreshes();
 }
 
 EMSCRIPTEN_KEEPALIVE void delve_web_refresh(double now) {
   delve::PageRun& run = page();
   if (!delve::running() || run.hidden || !run.schedule.due(now)) return;
-  run.client->frame(run.next);
+  run.client->frame();
+  run.client->draw(run.next);
   if (!run.drawn) {
     run.next.replay(*run.screen);
     run.drawn = true;
@@ -123,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE void delve_web_leaving() {
 
 EMSCRIPTEN_KEEPALIVE const char* delve_web_state() {
   delve::PageRun& run = page();
-  run.state = run.client ? run.client->debugState(run.shown) : "null";
+  run.state = run.client ? run.client->report(run.shown) : "null";
   return run.state.c_str();
 }
 }

@@ -6,32 +6,15 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
-#include "platform/audio.h"
-#include "platform/catalogue.h"
-#include "platform/headless/recording_canvas.h"
-#include "platform/services.h"
+#include "platform/platform.h"
 #include "platform/shell.h"
-#include "platform/storage.h"
 
 namespace delve {
 
-class WebClient : public ShellClient {
- public:
-  // How the game stands, as JSON text: what tests read through the page's debug hook.
-  virtual std::string debugState(const RecordingCanvas& lastFrame) = 0;
-};
-
-// The page's backends, ready once the catalogue and the assets are in.
-struct WebBackends {
-  const Catalogue& catalogue;
-  Audio& audio;
-  Storage& storage;
-  Browser& browser;
-};
-
-using WebClientMaker = std::function<std::unique_ptr<WebClient>(const WebBackends&)>;
+// Makes the client once the page's backends are ready: the page's sound, storage and browser, no
+// adverts, never signed in.
+using WebClientMaker = std::function<std::unique_ptr<ShellClient>(Platform platform)>;
 
 // Starts the page and returns at once: the page calls back as the assets come in and as the
 // display refreshes. The client is made once everything is loaded.

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "app/autoplay.h"
 #include "platform/sdl/sdl_canvas.h"
+#include "robot/autoplayer.h"
 #include "support/test_game.h"
 #include "ui/ui_game.h"
 
