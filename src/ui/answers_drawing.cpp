@@ -35,7 +35,8 @@ std::string risingText(const Cue& c) {
     case CueKind::Bought:
       return c.says == texts::Say::Count ? std::string() : say(c.says, c.value);
     case CueKind::Sold:
-      return std::string(texts::kFeedbackTexts[static_cast<int>(texts::Say::Gain)].before) + amountText(c.value);
+      return std::string(texts::kFeedbackTexts[static_cast<int>(texts::Say::Gain)].before) +
+             amountText(c.value);
     case CueKind::Mined:
     case CueKind::PickedUp:
       return say(texts::Say::Gain, c.value);
@@ -101,7 +102,8 @@ void drawTapHint(const GameContext& context, Canvas& canvas) {
 
 }  // namespace
 
-void drawRisingFrom(const GameContext& context, Canvas& canvas, std::string_view control, double x, double top) {
+void drawRisingFrom(const GameContext& context, Canvas& canvas, std::string_view control, double x,
+                    double top) {
   context.feedback.forEach(shownFrame(context), looks::kRiseFrames - 1, [&](const Cue& c, std::int64_t age) {
     if (c.at.control == control) drawRising(canvas, c, x, top, age);
   });
@@ -118,7 +120,8 @@ void drawLitRows(const GameContext& context, Canvas& canvas, int panel, double p
 void drawMineAnswers(const GameContext& context, Canvas& canvas) {
   context.feedback.forEach(shownFrame(context), looks::kRiseFrames - 1, [&](const Cue& c, std::int64_t age) {
     if (c.kind != CueKind::Mined) return;
-    if (age < kSparkleLife) canvas.sprite("sparkle", int(age * kSparkleFrames / kSparkleLife), c.at.x, c.at.y);
+    if (age < kSparkleLife)
+      canvas.sprite("sparkle", int(age * kSparkleFrames / kSparkleLife), c.at.x, c.at.y);
     drawRising(canvas, c, c.at.x, c.at.y, age);
   });
 }

@@ -14,7 +14,8 @@ namespace delve {
 
 // What rises from a control whose face's middle is at x and whose top edge is at `top`: a sale's
 // miles, a purchase's change, a reroll's new grade. It stays inside the panel region.
-void drawRisingFrom(const GameContext& context, Canvas& canvas, std::string_view control, double x, double top);
+void drawRisingFrom(const GameContext& context, Canvas& canvas, std::string_view control, double x,
+                    double top);
 // Lights the rows of panel `panel` (standing at `panelY`) whose purchase just went through.
 void drawLitRows(const GameContext& context, Canvas& canvas, int panel, double panelY);
 // The crystals of the mine picture's taps, rising from the finger with a sparkle.
