@@ -98,7 +98,7 @@ void LootItem::pickUp() {
   // What it gave rises from the hero, over the head.
   const Character* hero = findCharacter(world());
   cue(context(), {CueKind::PickedUp,
-                  {kind(), 0, (hero ? hero->x : x) + kHeroMiddle, (hero ? hero->y : y) - kOverHead},
+                  {row.kind, 0, (hero ? hero->x : x) + kHeroMiddle, (hero ? hero->y : y) - kOverHead},
                   gained,
                   row.tier});
   destroy();

@@ -43,7 +43,7 @@ struct Answer {
 // from the panel's position, so that the cue moves with the list. With panel 0: a point of the
 // screen.
 struct CueAnchor {
-  std::string_view control;
+  std::string_view control;  // a kind's constant (core/kinds.h), which outlives every object
   int panel = 0;
   double x = 0, y = 0;
 };

@@ -111,7 +111,7 @@ void PanelDrawing::onDraw(Canvas& canvas) {
 }
 
 PanelControl::PanelControl(GameContext& c, std::string_view kind, const Panel& p, double x0, double rowOffset)
-    : GameObject(c, std::string(kind)), panel(p), offset(rowOffset) {
+    : GameObject(c, std::string(kind)), panel(p), offset(rowOffset), control_(kind) {
   x = x0;
 }
 
@@ -145,7 +145,8 @@ void PanelControl::drawFace(Canvas& canvas, double left, double top) {
 
 void PanelControl::answer(const Answer& a) {
   const SpriteInfo* info = spriteInfo();
-  answerAt(context(), a, {kind(), panel.row.number, x + (info ? info->width / 2 : 0), offset + kRiseFromTop});
+  answerAt(context(), a,
+           {control_, panel.row.number, x + (info ? info->width / 2 : 0), offset + kRiseFromTop});
 }
 
 void drawListBackground(GameContext&, Canvas& canvas, const Panel& panel, int rows) {

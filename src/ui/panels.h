@@ -104,6 +104,10 @@ class PanelControl : public GameObject {
 
  protected:
   virtual void drawFace(Canvas& canvas, double left, double top);
+
+ private:
+  // The kind as its constant names it: a cue keeps it after this control has gone.
+  std::string_view control_;
 };
 
 // The list's own background under its rows: one strip for each of its `rows` rows of 150 units, so
