@@ -3,7 +3,6 @@
 # several sizes in the hicolor theme and AppStream metainfo, all named by the program's id.
 set(DELVE_APP_ID "org.example.Delve" CACHE STRING "The program's id on the desktop (reverse domain)")
 
-set(DELVE_ICON_SIZES 16 24 32 48 64 128 256)
 set(DELVE_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(icon_files)
 foreach(size ${DELVE_ICON_SIZES})

@@ -1,13 +1,24 @@
 # The browser's build (scripts/web configures it with emcmake): the game's layers on the page's
 # backend of src/platform/web, without SDL. The page goes to site/ of the build folder: index.html,
-# delve.js, delve.wasm and assets/ (the desktop build's generated pictures and sounds, the catalogue
-# and the catalogue's font files).
+# offline.js, delve.js, delve.wasm, assets/ (the desktop build's generated pictures and sounds, the
+# catalogue and the catalogue's font files), the manifest with icons/, and last the service worker,
+# which lists every file that the build put there.
 set(DELVE_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/default/assets" CACHE PATH
     "The pictures and sounds drawn by the desktop build's generator")
+set(DELVE_WEB_ICONS "${CMAKE_SOURCE_DIR}/build/default/icons" CACHE PATH
+    "The program's icon at the desktop's sizes, drawn by the desktop build's generator")
 set(DELVE_FONT_DIR "/usr/share/fonts/truetype/nanum" CACHE PATH "Where the catalogue's font files are")
 if(NOT EXISTS ${DELVE_WEB_ASSETS}/catalogue.txt)
   message(FATAL_ERROR "No generated assets in ${DELVE_WEB_ASSETS}: build the desktop's delve_assets first")
 endif()
+set(manifest_icons)
+foreach(size ${DELVE_ICON_SIZES})
+  if(NOT EXISTS ${DELVE_WEB_ICONS}/${size}x${size}.png)
+    message(FATAL_ERROR "No icon ${DELVE_WEB_ICONS}/${size}x${size}.png: build the desktop's delve_icons first")
+  endif()
+  list(APPEND manifest_icons "{\"src\": \"icons/${size}x${size}.png\", \"sizes\": \"${size}x${size}\", \"type\": \"image/png\"}")
+endforeach()
+list(JOIN manifest_icons ", " DELVE_MANIFEST_ICONS)
 
 delve_layer(platform_web DIR platform/web LINKS platform)
 
@@ -47,10 +58,21 @@ foreach(name ${font_names})
   list(APPEND web_fonts ${site}/assets/${name})
 endforeach()
 
+configure_file(${CMAKE_SOURCE_DIR}/src/platform/web/manifest.webmanifest.in ${site}/manifest.webmanifest @ONLY)
+set(page_source ${CMAKE_SOURCE_DIR}/src/platform/web)
 add_custom_target(delve_web_site ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/src/platform/web/index.html ${site}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_source}/index.html ${page_source}/offline.js ${site}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${DELVE_WEB_ASSETS} ${site}/assets
   COMMAND ${CMAKE_COMMAND} -E remove -f ${site}/assets/.stamp
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DELVE_WEB_ICONS} ${site}/icons
   DEPENDS ${web_fonts}
   COMMENT "Gathering the page and its assets")
 add_dependencies(delve_web delve_web_site)
+
+# The service worker, from the files that the site holds once everything else is built: a target
+# that writes into the site must come before it.
+add_custom_target(delve_web_offline ALL
+  COMMAND ${DELVE_NODE} ${CMAKE_SOURCE_DIR}/tools/web/offline_files.mjs ${site} ${page_source}/service-worker.js
+  COMMENT "Listing the site's files for its service worker"
+  VERBATIM)
+add_dependencies(delve_web_offline delve_web delve_web_site)

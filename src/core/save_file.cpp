@@ -293,7 +293,7 @@ bool SaveFile::load(Wp1& state) {
     const std::string problem = problemOf(main, file);
     // An empty file holds nothing to keep; anything else might be a player's progress.
     const bool worthKeeping = !main.isFound() || !main.bytes.empty();
-    if (worthKeeping) asideLabel_ = main.isUnreadable() ? "unreadable" : "damaged";
+    if (worthKeeping) asideLabel_ = main.isUnreadable() ? "unreadable" : kDamagedLabel;
     if (values) {
       report_ << "delve: " << problem << "; loading its backup " << backupFile << "\n";
       asideWhy_ = "The save could not be loaded; the game goes on from its backup.";

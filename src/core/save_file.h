@@ -56,6 +56,8 @@ class SaveFile {
   static constexpr const char* kBackupName = "default1.ini.bak";
   // A save is a few kilobytes: anything larger is damaged, and is never read whole.
   static constexpr std::size_t kMaxBytes = 1 << 20;
+  // What the name of a save set aside because it could not be loaded holds.
+  static constexpr const char* kDamagedLabel = "damaged";
 
   // Failures of writing are told to `report` (once per run of failures), never to the player.
   explicit SaveFile(Storage& storage, std::ostream& report = std::cerr);

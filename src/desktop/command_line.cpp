@@ -30,6 +30,11 @@ std::string usageText() {
          "  --screenshot FILE     after the last frame, write it as a 720x1280 PNG\n"
          "  --assets DIR          where the pictures and sounds are (default: next to the program,\n"
          "                        or ../share/delve/assets from it when installed)\n"
+         "  --export-save FILE    write the save (default1.ini of the save folder) to FILE and exit\n"
+         "  --import-save FILE    check that FILE is a save the game loads, install it as the save\n"
+         "                        (the save it replaces is kept as default1.ini.bak) and exit;\n"
+         "                        close the game first, or its next save replaces it again\n"
+         "  --version             the version and the commit it was built from\n"
          "  --help                this text\n";
 }
 
@@ -45,6 +50,8 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a.rfind("--autoplay=", 0) == 0) {
@@ -73,9 +80,26 @@ Options parseCommandLine(const std::vector<std::string>& args) {
       o.screenshotFile = value(i);
     } else if (a == "--assets") {
       o.assetDir = value(i);
+    } else if (a == "--export-save" || a == "--import-save") {
+      (a == "--export-save" ? o.exportSave : o.importSave) = value(i);
+      if (args[i].empty()) throw UsageError(a + " needs a file");
     } else {
       throw UsageError("unknown argument " + quoteToken(a) + " (see --help)");
     }
+  }
+  if (o.exportSave || o.importSave) {
+    const char* mover = o.exportSave ? "--export-save" : "--import-save";
+    const std::pair<bool, const char*> runOptions[] = {{o.exportSave && o.importSave, "--import-save"},
+                                                       {o.headless, "--headless"},
+                                                       {o.frames.has_value(), "--frames"},
+                                                       {o.seed.has_value(), "--seed"},
+                                                       {o.scriptFile.has_value(), "--script"},
+                                                       {o.autoplay, "--autoplay"},
+                                                       {o.dumpFile.has_value(), "--dump"},
+                                                       {o.screenshotFile.has_value(), "--screenshot"}};
+    for (const auto& [given, name] : runOptions)
+      if (given)
+        throw UsageError(std::string(mover) + " moves the save and plays nothing: it takes no " + name);
   }
   if (o.headless && !o.frames) throw UsageError("--headless needs --frames N");
   return o;

@@ -27,6 +27,7 @@ struct ScriptEvent : Input {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::optional<std::int64_t> frames;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> saveDir;
@@ -36,6 +37,9 @@ struct Options {
   std::optional<std::string> dumpFile;
   std::optional<std::string> screenshotFile;
   std::optional<std::string> assetDir;
+  // Moving the save instead of playing: the file to write the save to, or to install as the save.
+  std::optional<std::string> exportSave;
+  std::optional<std::string> importSave;
 };
 
 Options parseCommandLine(const std::vector<std::string>& args);

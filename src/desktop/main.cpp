@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "desktop/command_line.h"
 #include "desktop/runner.h"
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     delve::Options options = delve::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
       std::fputs(delve::usageText().c_str(), stdout);
+      return 0;
+    }
+    if (options.version) {
+      std::printf("%s\n", delve::versionText());
       return 0;
     }
     return delve::runGame(options);

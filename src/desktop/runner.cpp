@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "desktop/asset_folder.h"
+#include "desktop/save_commands.h"
 #include "game/game_client.h"
 #include "platform/headless_shell.h"
 #include "platform/local/backends.h"
@@ -123,8 +124,8 @@ int runHeadless(const Run& run) {
 
 int runWindow(const Run& run) {
   const Options& o = run.options;
-  SdlWindow window(run.catalogue, run.assets.path);
   FolderStorage storage(saveFolder(o, run.assets.installed));
+  SdlWindow window(run.catalogue, run.assets.path, loadWindowPlace(storage));
   SeededRandom random(o.seed);
   WindowSystem system;
   Backends backends(run.catalogue, storage, random);
@@ -134,6 +135,10 @@ int runWindow(const Run& run) {
   Session session(run, backends.platform());
   window.run(session.client());
   session.finish(window.lastFrame());
+  // Only after a run that played: a game that stopped at start-up writes nothing in the save folder.
+  if (WriteResult kept = saveWindowPlace(storage, window.place()); !kept)
+    std::fprintf(stderr, "delve: could not keep the window's place in %s: %s\n",
+                 storage.where(kSettingsFileName).c_str(), kept.reason.c_str());
   return 0;
 }
 
@@ -142,6 +147,10 @@ int runWindow(const Run& run) {
 int runGame(const Options& o) {
   try {
     const AssetFolder assets = findAssetFolder(o.assetDir);
+    if (o.exportSave || o.importSave) {
+      FolderStorage saves(saveFolder(o, assets.installed));
+      return o.exportSave ? exportSaveTo(saves, *o.exportSave) : importSaveFrom(saves, *o.importSave);
+    }
     const Catalogue catalogue = Catalogue::load(assets.path + "/catalogue.txt");
     Run run{o, assets, catalogue,
             o.scriptFile ? parseScript(readScript(*o.scriptFile)) : std::vector<ScriptEvent>{}};
@@ -151,7 +160,7 @@ int runGame(const Options& o) {
     throw;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "delve: %s\n", e.what());
-    if (!o.headless) showFailureBox(e.what());
+    if (!o.headless && !o.exportSave && !o.importSave) showFailureBox(e.what());
     return 1;
   }
 }

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "core/save_file.h"
 #include "platform/local/folder_storage.h"
+#include "support/program.h"
 
 namespace delve {
 namespace {
@@ -30,6 +30,9 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(*o.dumpFile, "d.json");
   EXPECT_EQ(*o.screenshotFile, "s.png");
   EXPECT_FALSE(parseCommandLine({}).headless);  // no options: play in a window
+  EXPECT_EQ(*parseCommandLine({"--export-save", "out.ini", "--save-dir", "s"}).exportSave, "out.ini");
+  EXPECT_EQ(*parseCommandLine({"--import-save", "in.ini"}).importSave, "in.ini");
+  EXPECT_TRUE(parseCommandLine({"--version"}).version);
 }
 
 TEST(CommandLine, BadArgumentsNameTheArgument) {
@@ -45,6 +48,14 @@ TEST(CommandLine, BadArgumentsNameTheArgument) {
       {{"--headless"}, "--headless needs --frames"},
       {{"--fast"}, "unknown argument '--fast'"},
       {{"--save-dir", ""}, "--save-dir"},
+      {{"--export-save"}, "--export-save needs a value"},
+      {{"--import-save", ""}, "--import-save needs a file"},
+      // Moving the save plays nothing, so an option of a run is a mistake, not something to ignore.
+      {{"--export-save", "a", "--import-save", "b"}, "it takes no --import-save"},
+      {{"--import-save", "a", "--headless", "--frames", "5"},
+       "--import-save moves the save and plays nothing"},
+      {{"--frames", "5", "--export-save", "a"}, "it takes no --frames"},
+      {{"--export-save", "a", "--autoplay"}, "it takes no --autoplay"},
   };
   for (const Case& c : cases) {
     try {
@@ -160,41 +171,8 @@ TEST(CommandLine, ErrorsEchoAtMostAShortPieceOfTheInput) {
   }
 }
 
-// Black-box: the real program, as a player's shell would run it.
-struct ProgramRun {
-  int exitCode;
-  std::string stdoutText, stderrText;
-};
-
-class Program : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("delve_cli_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  ProgramRun run(const std::string& args, const std::string& environment = "") {
-    const std::string out = (dir / "out.txt").string(), err = (dir / "err.txt").string();
-    // No display: a failure's dialog box cannot show and wait for a click.
-    const std::string command =
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
-        environment + " " + DELVE_EXE_PATH + " " + args + " >" + out + " 2>" + err + " </dev/null";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-  }
-  static std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  std::string saveDir() const { return " --save-dir " + path("save"); }
-
-  std::filesystem::path dir;
-};
+using testing::Program;
+using testing::ProgramRun;
 
 TEST_F(Program, BadArgumentsAndScriptsExitTwoWithOneLine) {
   std::ofstream(path("bad.txt")) << "10 press 1 2\n11 jump\n";

@@ -82,11 +82,12 @@ TEST(FolderStorage, FailedReplaceLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(entries(temp), std::vector<std::string>{"taken"});
 }
 
-// A crash may leave anything under a temporary's name, even a folder from an older version's fixed
-// name: no save may fail for it, and only plain files of programs that ended are removed.
+// A crash may leave anything under a temporary's name, and other programs their own files beside
+// a save: no save may fail for them, and only our plain files of programs that ended are removed.
 TEST(FolderStorage, StaleTemporariesNeverBlockASave) {
   TempFolder temp;
   std::filesystem::create_directory(temp / "default1.ini.tmp");
+  std::ofstream(temp / "default1.ini.bak.tmp") << "somebody else's";
   const std::string running = "default1.ini.tmp-" + std::to_string(::getppid()) + "-1";
   const std::string ended = "default1.ini.tmp-999999999-4";
   const std::string endedFolder = "default1.ini.tmp-999999998-1";
@@ -99,8 +100,9 @@ TEST(FolderStorage, StaleTemporariesNeverBlockASave) {
   for (int i = 0; i < 3; ++i)
     ASSERT_TRUE(storage.replace("default1.ini", bytesOf("save " + std::to_string(i)), Durability::Quick));
   EXPECT_EQ(readWhole(temp / "default1.ini"), bytesOf("save 2"));
-  EXPECT_EQ(entries(temp), (std::vector<std::string>{"default1.ini", "default1.ini.tmp", running, endedFolder,
-                                                     "other.tmp-999999999-4"}));
+  EXPECT_EQ(entries(temp),
+            (std::vector<std::string>{"default1.ini", "default1.ini.bak.tmp", "default1.ini.tmp", running,
+                                      endedFolder, "other.tmp-999999999-4"}));
 }
 
 TEST(FolderStorage, NamesItsTemporaries) {
@@ -108,7 +110,7 @@ TEST(FolderStorage, NamesItsTemporaries) {
     const char* entry;
     bool temporary;
   } cases[] = {
-      {"default1.ini.tmp", true},       {"default1.ini.tmp-12-3", true},  {"default1.ini.tmp-12-", false},
+      {"default1.ini.tmp", false},      {"default1.ini.tmp-12-3", true},  {"default1.ini.tmp-12-", false},
       {"default1.ini.tmp-12", false},   {"default1.ini.tmp-x-3", false},  {"default1.ini.tmp-0-3", false},
       {"default1.ini.tmpx", false},     {"default1.ini", false},          {"default1.ini.bak.tmp-1-1", false},
       {"default1.ini.tmp-1-2x", false}, {"xdefault1.ini.tmp-1-1", false},

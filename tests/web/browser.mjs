@@ -32,13 +32,30 @@ const kQuietFlags = [
   "--autoplay-policy=no-user-gesture-required",
 ];
 
-export async function launch() {
+function chromiumPath() {
   const executablePath = findChromium();
   if (!executablePath) throw new Error("no chromium on PATH (set DELVE_CHROMIUM)");
-  return chromium.launch({ executablePath, headless: true, args: kQuietFlags });
+  return executablePath;
 }
 
-export async function servedSite() {
-  if (!existsSync(join(site, "index.html"))) throw new Error(`no page built in ${site} (run scripts/web --build-only)`);
-  return serve(site, 0);
+export async function launch() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: kQuietFlags });
+}
+
+// A browser whose profile lives in `folder`, as a player's does: not a private window, so that the
+// page can be installed.
+export async function launchKeeping(folder, options = {}) {
+  return chromium.launchPersistentContext(folder, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args: kQuietFlags,
+    ...options,
+  });
+}
+
+// The built site (or `folder`, a copy of it) served on 127.0.0.1, on `port` or a free one.
+export async function servedSite(folder = site, port = 0) {
+  if (!existsSync(join(folder, "index.html")))
+    throw new Error(`no page built in ${folder} (run scripts/web --build-only)`);
+  return serve(folder, port);
 }

@@ -5,17 +5,20 @@
 //   node --test tests/web/browser_test.mjs      (after scripts/web --build-only)
 //
 // DELVE_EXE names the desktop game for the checks that a save moves between the two (default:
-// build/default/delve); DELVE_SHOT where the screenshot goes (default: build/web/browser_test.png).
+// build/default/delve); DELVE_SHOT where the screenshot goes (default: build/web/browser_test.png;
+// the save controls' and the full screen's go beside it).
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { launch, repository, servedSite } from "./browser.mjs";
+import { launch, launchKeeping, repository, servedSite, site } from "./browser.mjs";
 
 const kDesktop = process.env.DELVE_EXE ?? join(repository, "build/default/delve");
 const kShot = process.env.DELVE_SHOT ?? join(repository, "build/web/browser_test.png");
+const kControlsShot = join(kShot, "../browser_controls.png");
+const kFullscreenShot = join(kShot, "../browser_fullscreen.png");
 const kSave = "default1.ini";
 // The battle area, the tab bar and the save button on the 720 x 1280 canvas.
 const kBattle = [300, 260];
@@ -36,11 +39,11 @@ after(async () => {
 });
 
 // A page of a fresh browser profile (its own local storage), showing the game once it is ready.
-async function openGame(context) {
+async function openGame(context, address = url) {
   const page = await context.newPage();
   const failures = [];
   page.on("pageerror", (e) => failures.push(e.message));
-  await page.goto(url);
+  await page.goto(address);
   await page.waitForFunction(() => window.delve && (window.delve.ready || window.delve.error), null, {
     timeout: 60000,
   });
@@ -86,13 +89,44 @@ function unscrambled(bytes) {
   return Buffer.from(Uint8Array.from(bytes).reverse().map((b) => (256 - b) & 255)).toString("latin1");
 }
 
+const desktop = (args) =>
+  execFileSync(kDesktop, args, {
+    env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" },
+    encoding: "utf8",
+  });
+
 // The desktop game's state after loading a save folder (its start-up frame only).
 function desktopLoad(folder) {
-  execFileSync(kDesktop, ["--headless", "--frames", "1", "--save-dir", folder, "--dump", join(folder, "d.json")], {
-    env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" },
-  });
+  desktop(["--headless", "--frames", "1", "--save-dir", folder, "--dump", join(folder, "d.json")]);
   return JSON.parse(readFileSync(join(folder, "d.json"), "utf8"));
 }
+
+// A save folder of the desktop game after `frames` frames of the player robot.
+function desktopPlayed(frames, seed) {
+  const folder = mkdtempSync(join(tmpdir(), "delve-web-"));
+  desktop(["--headless", "--frames", String(frames), "--autoplay", "--seed", String(seed), "--save-dir", folder]);
+  return folder;
+}
+
+
+// Seeds the page's storage of a fresh profile before its first load, once.
+async function seededContext(values) {
+  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  await context.addInitScript((pairs) => {
+    if (!window.sessionStorage.getItem("seeded")) {
+      for (const [name, value] of pairs) window.localStorage.setItem(name, value);
+      window.sessionStorage.setItem("seeded", "1");
+    }
+  }, Object.entries(values));
+  return context;
+}
+
+const storedKeys = (page) => page.evaluate(() => Object.keys(window.localStorage).sort());
+const hidePage = (page, hidden) =>
+  page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
 
 function sameCarried(a, b, what) {
   for (const field of kCarried) assert.equal(a.wp1[field], b.wp1[field], `${what}: ${field}`);
@@ -164,49 +198,118 @@ test("plays in the page with the finger, at 30 frames a second, and keeps the pr
 });
 
 test("a save from the desktop plays on in the page", { skip: !existsSync(kDesktop) }, async () => {
-  const folder = mkdtempSync(join(tmpdir(), "delve-web-"));
-  execFileSync(kDesktop, ["--headless", "--frames", "2500", "--autoplay", "--seed", "5", "--save-dir", folder], {
-    env: { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" },
-  });
-  const desktop = desktopLoad(folder);
-  assert.ok(desktop.wp1.highstage > 1);
+  const folder = desktopPlayed(2500, 5);
+  const played = desktopLoad(folder);
+  assert.ok(played.wp1.highstage > 1);
   // The text to paste into the page's storage: the file's bytes as characters.
   const text = readFileSync(join(folder, kSave)).toString("latin1");
   rmSync(folder, { recursive: true, force: true });
 
-  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
-  await context.addInitScript(
-    ([name, value]) => {
-      if (!window.sessionStorage.getItem("seeded")) {
-        window.localStorage.setItem(name, value);
-        window.sessionStorage.setItem("seeded", "1");
-      }
-    },
-    [kSave, text]
-  );
+  const context = await seededContext({ [kSave]: text });
   const page = await openGame(context);
-  sameCarried(await until(page, (s) => s.frame >= 1, "the first frame"), desktop, "the page loading the desktop's save");
+  sameCarried(await until(page, (s) => s.frame >= 1, "the first frame"), played, "the page loading the desktop's save");
   await context.close();
 });
 
-// Seeds the page's storage of a fresh profile before its first load, once.
-async function seededContext(values) {
-  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
-  await context.addInitScript((pairs) => {
-    if (!window.sessionStorage.getItem("seeded")) {
-      for (const [name, value] of pairs) window.localStorage.setItem(name, value);
-      window.sessionStorage.setItem("seeded", "1");
-    }
-  }, Object.entries(values));
-  return context;
-}
+test("the save moves desktop -> page -> desktop byte for byte; a file that does not load changes nothing", {
+  skip: !existsSync(kDesktop),
+}, async (t) => {
+  const work = mkdtempSync(join(tmpdir(), "delve-web-"));
+  // The page plays a save of its own; the desktop exports another.
+  const pageFolder = desktopPlayed(1500, 6);
+  const deskFolder = desktopPlayed(2500, 4);
+  const backFolder = desktopPlayed(400, 7);
+  t.after(() => {
+    for (const folder of [work, pageFolder, deskFolder, backFolder]) rmSync(folder, { recursive: true, force: true });
+  });
+  const context = await seededContext({ [kSave]: readFileSync(join(pageFolder, kSave)).toString("latin1") });
+  t.after(() => context.close());
+  const brought = join(work, "brought.ini");
+  assert.match(desktop(["--export-save", brought, "--save-dir", deskFolder]), /^exported /);
+  const deskState = desktopLoad(deskFolder);
 
-const storedKeys = (page) => page.evaluate(() => Object.keys(window.localStorage).sort());
-const hidePage = (page, hidden) =>
-  page.evaluate((h) => {
-    Object.defineProperty(document, "hidden", { value: h, configurable: true });
-    document.dispatchEvent(new Event("visibilitychange"));
-  }, hidden);
+  const page = await openGame(context);
+  await until(page, (s) => s.frame >= 91, "the end of the start-up cover");
+  await hidePage(page, true);
+  const storedPair = () =>
+    page.evaluate((name) => [window.localStorage.getItem(name), window.localStorage.getItem(name + ".bak")], kSave);
+  const [before, backupBefore] = await storedPair();
+  assert.notEqual(before, null);
+  const framesBefore = (await state(page)).frame;
+  const notice = () => page.evaluate(() => document.getElementById("notice").textContent);
+
+  // Files that are no save: refused with a message, the pair of stored saves as it was, the game
+  // played on as it was.
+  const good = readFileSync(brought);
+  const huge = join(work, "huge.ini");
+  writeFileSync(huge, "");
+  truncateSync(huge, 100 * 1024 * 1024);
+  const fileOf = (name, buffer) => ({ name, mimeType: "application/octet-stream", buffer });
+  const refused = [
+    ["empty", fileOf("empty.ini", Buffer.alloc(0)), "빈 파일"],
+    // Stored reversed: the cut takes the section header, though most key lines remain.
+    ["cut short", fileOf("cut.ini", good.subarray(0, good.length - 4)), "저장 파일이 아닙니다"],
+    ["a picture", join(site, "icons/64x64.png"), "저장 파일이 아닙니다"],
+    ["100 MB", huge, "너무 큰 파일"],
+  ];
+  for (const [what, file, message] of refused) {
+    await page.evaluate(() => (document.getElementById("notice").textContent = ""));
+    await page.setInputFiles("#import-file", file);
+    const said = await (async () => {
+      for (let tries = 0; tries < 100; ++tries) {
+        const text = await notice();
+        if (text) return text;
+        await page.waitForTimeout(50);
+      }
+      assert.fail(`${what}: no notice`);
+    })();
+    assert.ok(said.includes(message) && said.includes("아무것도 바뀌지 않았습니다"), `${what}: ${said}`);
+    assert.deepEqual(await storedPair(), [before, backupBefore], `${what} changed the stored saves`);
+    assert.equal((await state(page)).frame, framesBefore, `${what} restarted the game`);
+  }
+
+  // The desktop's file: installed as it is, the save it replaced kept as the backup, and the game
+  // starts again from it.
+  await page.setInputFiles("#import-file", brought);
+  const installed = await (async () => {
+    for (let tries = 0; tries < 100; ++tries) {
+      const pair = await storedPair();
+      if (pair[0] !== before) return pair;
+      await page.waitForTimeout(50);
+    }
+    assert.fail("the good file was not installed: " + (await notice()));
+  })();
+  assert.deepEqual(bytesOf(installed[0]), good, "the page's save is not the desktop's file byte for byte");
+  assert.equal(installed[1], before, "the replaced save is not the backup");
+  assert.equal(await notice(), "저장 파일을 가져왔습니다. 전의 저장은 백업으로 남겨 두었습니다.");
+  await hidePage(page, false);
+  const restarted = await until(page, (s) => s.frame >= 1 && s.frame < 100, "the new game's first frames");
+  sameCarried(restarted, deskState, "the page after the import");
+  await page.screenshot({ path: kControlsShot });
+  console.log(`# screenshot of the save controls: ${kControlsShot}`);
+
+  // Out of the page again: the download is the stored save as the export wrote it.
+  const [download, storedAtExport] = await Promise.all([
+    page.waitForEvent("download"),
+    page.evaluate((name) => {
+      document.getElementById("export-save").click();
+      return window.localStorage.getItem(name);
+    }, kSave),
+  ]);
+  assert.equal(download.suggestedFilename(), kSave);
+  const taken = join(work, "taken.ini");
+  await download.saveAs(taken);
+  assert.deepEqual(readFileSync(taken), bytesOf(storedAtExport));
+
+  // And into another desktop save folder: the same bytes, the same game.
+  const replaced = readFileSync(join(backFolder, kSave));
+  assert.match(desktop(["--import-save", taken, "--save-dir", backFolder]), /the save it replaced is kept as/);
+  assert.deepEqual(readFileSync(join(backFolder, kSave)), readFileSync(taken));
+  assert.deepEqual(readFileSync(join(backFolder, kSave + ".bak")), replaced);
+  sameCarried(desktopLoad(backFolder), restarted, "the desktop loading the page's file");
+
+  assert.deepEqual(page.failures, []);
+});
 
 test("a stored save that cannot be read is kept, and the page plays on from its backup", { skip: !existsSync(kDesktop) }, async () => {
   const folder = mkdtempSync(join(tmpdir(), "delve-web-"));
@@ -269,4 +372,159 @@ test("Escape is the back key; a hidden page saves at once", async () => {
   await hide(false);
   await until(page, (s) => s.frame > away + 10, "frames after coming back");
   await context.close();
+});
+
+// Reloads the page and waits for its game, through the page's own reload when a new build takes over.
+async function startAgain(page) {
+  await page.reload({ waitUntil: "commit" });
+  for (;;) {
+    try {
+      await page.waitForFunction(() => window.delve && window.delve.ready, null, { timeout: 60000 });
+      return;
+    } catch (e) {
+      if (!/context was destroyed|navigat/i.test(e.message)) throw e;
+    }
+  }
+}
+
+// The version and the list of files that the build wrote into a site's service worker.
+function workerOf(folder) {
+  const text = readFileSync(join(folder, "service-worker.js"), "utf8");
+  return {
+    version: JSON.parse(/const kVersion = ("[^"]*");/.exec(text)[1]),
+    files: JSON.parse(/const kFiles = (\[[^\n]*\]);/.exec(text)[1]),
+  };
+}
+
+// What the page's origin keeps: the names of its caches and the addresses in each.
+const caches = (page) =>
+  page.evaluate(async () => {
+    const kept = {};
+    for (const name of await window.caches.keys())
+      kept[name] = (await (await window.caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
+    return kept;
+  });
+
+test("installs, plays on with the server gone, and a new build replaces the cache whole", async (t) => {
+  // A copy of the site, so that a new build of it can be made here.
+  const work = mkdtempSync(join(tmpdir(), "delve-web-"));
+  const copy = join(work, "site");
+  cpSync(site, copy, { recursive: true });
+  const first = workerOf(copy);
+  assert.ok(first.files.includes("delve.wasm") && first.files.includes("index.html"));
+  assert.ok(first.files.some((f) => f.startsWith("assets/") && f.endsWith(".png")));
+  assert.ok(first.files.includes("manifest.webmanifest") && first.files.includes("icons/256x256.png"));
+
+  let { server, url: address } = await servedSite(copy);
+  const port = server.address().port;
+  const context = await launchKeeping(join(work, "profile"), { viewport: { width: 450, height: 800 } });
+  // Whatever fails, nothing is left running.
+  t.after(async () => {
+    await context.close();
+    server.close();
+    server.closeAllConnections();
+    rmSync(work, { recursive: true, force: true });
+  });
+  const page = await openGame(context, address);
+
+  // Everything of the build is kept on the first load, in a cache of its version: the worker is
+  // ready once it installed, which it does only with every file in.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const stored = await caches(page);
+  assert.deepEqual(Object.keys(stored), ["delve-" + first.version]);
+  assert.deepEqual(
+    stored["delve-" + first.version].sort(),
+    ["/"].concat(first.files.map((f) => "/" + f)).sort(),
+    "the cache does not hold exactly the build's files"
+  );
+
+  // The browser can install it: a manifest it understands, icons, a worker that answers offline.
+  const cdp = await context.newCDPSession(page);
+  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  const manifest = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(manifest.errors, []);
+  await cdp.detach();
+  const parsed = JSON.parse(manifest.data);
+  assert.equal(parsed.orientation, "portrait");
+  const sizes = ["16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"];
+  assert.deepEqual(parsed.icons.map((i) => i.sizes), sizes);
+
+  // The footer names the build as the desktop program does.
+  const footer = await page.evaluate(() => document.getElementById("version").textContent);
+  assert.match(footer, /^Delve .* \(commit /);
+  if (existsSync(kDesktop)) assert.equal(footer, desktop(["--version"]).trim());
+
+  // No server: a reload plays on from the cache.
+  const stop = () =>
+    new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    });
+  await stop();
+  await assert.rejects(fetch(address), "the server still answers");
+  await page.reload();
+  await page.waitForFunction(() => window.delve && window.delve.ready, null, { timeout: 60000 });
+  const floorLabel = (s) => s.texts.some((t) => /^지하 \d+층$/.test(t.text));
+  const offline = await until(page, (s) => s.frame >= 95 && floorLabel(s), "play, server gone");
+  assert.ok(hasKind(offline, "above"));
+
+  // A new build on the same address: its worker waits while the old page plays, takes over when
+  // the page starts again, and leaves only its own cache, never the old wasm beside new assets.
+  const index = join(copy, "index.html");
+  writeFileSync(index, readFileSync(index, "utf8").replace("<title>Delve</title>", "<title>Delve, rebuilt</title>"));
+  const worker = join(repository, "src/platform/web/service-worker.js");
+  execFileSync("node", [join(repository, "tools/web/offline_files.mjs"), copy, worker]);
+  const second = workerOf(copy);
+  assert.notEqual(second.version, first.version);
+  ({ server } = await servedSite(copy, port));
+  // The first start finds the new worker and lets it fetch the new build; the next start, once it
+  // is ready, hands over to it. The browser may also hand over by itself as the old page goes.
+  for (let starts = 0; (await page.title()) !== "Delve, rebuilt"; ++starts) {
+    assert.ok(starts < 4, "the new build never took over");
+    await startAgain(page);
+    await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !r.installing), null, {
+      timeout: 60000,
+      polling: 200,
+    });
+  }
+  assert.deepEqual(Object.keys(await caches(page)), ["delve-" + second.version]);
+  await stop();
+  await page.reload();
+  await page.waitForFunction(() => window.delve && window.delve.ready, null, { timeout: 60000 });
+  assert.equal(await page.title(), "Delve, rebuilt");
+
+  assert.deepEqual(page.failures, []);
+});
+
+test("a button beside the canvas and a double-click ask for full screen, letterboxed", async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+  t.after(() => context.close());
+  const page = await openGame(context);
+  const layout = () =>
+    page.evaluate(() => {
+      const box = document.getElementById("game").getBoundingClientRect();
+      return { full: document.fullscreenElement?.id ?? null, box: [box.x, box.y, box.width, box.height] };
+    });
+  const windowed = await layout();
+  assert.equal(windowed.full, null);
+  assert.ok(windowed.box[3] < 700, "the footer has no room under the canvas");
+
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  const full = await layout();
+  assert.equal(full.full, "stage");
+  // The whole height, 9:16, in the middle.
+  assert.deepEqual(full.box.map(Math.round), [Math.round((1000 - 700 * 9 / 16) / 2), 0, Math.round(700 * 9 / 16), 700]);
+  await until(page, (s) => s.frame >= 90 && !hasKind(s, "startback"), "the end of the start-up cover");
+  await page.screenshot({ path: kFullscreenShot });
+  console.log(`# screenshot of full screen: ${kFullscreenShot}`);
+  // A tap in full screen lands where it is drawn: the tab bar's second tab.
+  await page.mouse.click(full.box[0] + (216 * full.box[2]) / 720, (1230 * full.box[3]) / 1280);
+  await until(page, (s) => s.func.roomnumber === 2, "the second tab, tapped in full screen");
+
+  await page.dblclick("#game");
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.dblclick("#game");
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  assert.deepEqual(page.failures, []);
 });

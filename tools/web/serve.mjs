@@ -13,6 +13,7 @@ const kTypes = {
   ".wav": "audio/wav",
   ".ttf": "font/ttf",
   ".txt": "text/plain; charset=utf-8",
+  ".webmanifest": "application/manifest+json",
 };
 
 export function serve(folder, port = 0) {

@@ -45,15 +45,15 @@ class FileHandle {
 
 constexpr std::string_view kTemporaryMark = ".tmp";
 
-// The process that made a temporary "NAME.tmp-PID-N", or 0 for the older fixed name "NAME.tmp".
-// Returns -1 when `entry` is no temporary of `name`.
+// The process that made a temporary "NAME.tmp-PID-N", or -1 when `entry` is no temporary of
+// `name`. Nothing else is taken for ours: a save exported next to other files must never remove
+// a "NAME.tmp" of somebody else's.
 long temporaryOwner(std::string_view entry, std::string_view name) {
   if (!entry.starts_with(name)) return -1;
   entry.remove_prefix(name.size());
   if (!entry.starts_with(kTemporaryMark)) return -1;
   entry.remove_prefix(kTemporaryMark.size());
-  if (entry.empty()) return 0;
-  if (entry.front() != '-') return -1;
+  if (!entry.starts_with('-')) return -1;
   entry.remove_prefix(1);
   const std::size_t dash = entry.find('-');
   if (dash == std::string_view::npos || dash == 0 || dash + 1 == entry.size()) return -1;
@@ -168,7 +168,7 @@ void FolderStorage::removeStaleTemporaries(const std::string& name) {
     // Ours from an earlier run, or from a program that ended while writing. Every temporary of
     // this run is renamed or removed before its call returns, so one under our own number is
     // left by an earlier program that had it.
-    if (owner != 0 && owner != self && processRuns(owner)) continue;
+    if (owner != self && processRuns(owner)) continue;
     struct stat info {};
     const std::string stale = path(entry->d_name);
     // Only plain files: a folder or anything else under such a name is not ours to remove.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/sdl/frame_composer.h"
 #include "platform/sdl/frame_pacer.h"
@@ -23,6 +24,22 @@ bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  return !key.repeat && (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) &&
+                                              (key.keysym.mod & KMOD_ALT) != 0));
+}
+
+std::vector<DisplayArea> displayAreas() {
+  std::vector<DisplayArea> areas;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(i, &usable) == 0)
+      areas.push_back({usable.x, usable.y, usable.w, usable.h});
+  }
+  return areas;
+}
+
 // bench/window_cpu times the launch to the first frame on the screen: it sets
 // DELVE_REPORT_FIRST_PRESENT and reads the moment from stderr, on the clock it started us by.
 void reportFirstPresent() {
@@ -34,16 +51,24 @@ void reportFirstPresent() {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir) {
+SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir,
+                     const std::optional<WindowPlace>& place) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  SDL_Rect usable{0, 0, 720, 1280};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  const int height = std::max(320, std::min(1280, usable.h - 40));
-  const int width = height * 720 / 1280;
-  window_ = SDL_CreateWindow("Delve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (place) {
+    windowed_ = fitToDisplays(*place, displayAreas());
+    if (windowed_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Delve", windowed_.x, windowed_.y, windowed_.width, windowed_.height, flags);
+  } else {
+    SDL_Rect usable{0, 0, 720, 1280};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int height = std::max(320, std::min(1280, usable.h - 40));
+    const int width = height * 720 / 1280;
+    window_ = SDL_CreateWindow("Delve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  }
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  noteWindowedPlace();
   if (SDL_Surface* icon = IMG_Load((assetDir + "/app_icon.png").c_str())) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
@@ -81,6 +106,47 @@ Audio& SdlWindow::audio() {
 }
 Browser& SdlWindow::browser() {
   return *browser_;
+}
+
+bool SdlWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::noteWindowedPlace() {
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) !=
+      0)
+    return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+  // The place of the window's frame, which is what a new window's place sets: the place of its
+  // inside would move the window down by its title bar at every start.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    windowed_.x -= left;
+    windowed_.y -= top;
+  }
+}
+
+WindowPlace SdlWindow::place() {
+  noteWindowedPlace();
+  WindowPlace now = windowed_;
+  now.fullscreen = fullscreen();
+  return now;
+}
+
+void SdlWindow::setFullscreen(bool fullscreen) {
+  if (fullscreen == this->fullscreen()) return;
+  noteWindowedPlace();
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    std::fprintf(stderr, "delve: cannot switch to %s: %s\n", fullscreen ? "full screen" : "the window",
+                 SDL_GetError());
+    return;
+  }
+  // Not every system gives the window back its place and size; the ones it had are ours to restore.
+  if (!fullscreen) {
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
 }
 
 void SdlWindow::present(bool windowChanged) {
@@ -128,6 +194,8 @@ void SdlWindow::run(ShellClient& client) {
           }
           if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             redraw = true;
+          if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            noteWindowedPlace();
           break;
         // Touches reach us as mouse events too (SDL synthesises them), so the finger is the mouse.
         case SDL_MOUSEBUTTONDOWN:
@@ -147,6 +215,7 @@ void SdlWindow::run(ShellClient& client) {
           break;
         case SDL_KEYDOWN:
           if (isBackKey(e.key.keysym.sym)) client.holdKey(Key::Back, true);
+          if (isFullscreenKey(e.key)) setFullscreen(!fullscreen());
           break;
         case SDL_KEYUP:
           if (isBackKey(e.key.keysym.sym)) client.holdKey(Key::Back, false);

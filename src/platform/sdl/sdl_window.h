@@ -1,14 +1,17 @@
 // The game's window: a resizable window showing the 720 x 1280 canvas letterboxed, its sound and its
 // browser, and the event loop that paces frames at 30 a second. Mouse and touch are the finger,
-// Escape (or the phone's back key) the back key, the A key the A key.
+// Escape (or the phone's back key) the back key, the A key the A key; F11 and Alt+Enter switch
+// between the window and full screen (letterboxed the same way).
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio.h"
 #include "platform/catalogue.h"
 #include "platform/recording_canvas.h"
+#include "platform/sdl/window_place.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 
@@ -24,8 +27,10 @@ class SdlBrowser;
 
 class SdlWindow {
  public:
-  // Opens the window; throws std::runtime_error with SDL's reason when it cannot.
-  SdlWindow(const Catalogue& catalogue, const std::string& assetDir);
+  // Opens the window, where it was last time when `place` is given (fitted onto the displays that
+  // exist now), else fitting the screen; throws std::runtime_error with SDL's reason when it cannot.
+  SdlWindow(const Catalogue& catalogue, const std::string& assetDir,
+            const std::optional<WindowPlace>& place = std::nullopt);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -38,8 +43,14 @@ class SdlWindow {
   void run(ShellClient& client);
   // The last frame that ran, as it was drawn.
   const RecordingCanvas& lastFrame() const { return frame_; }
+  // Where the window is now, to be opened there next time.
+  WindowPlace place();
+  bool fullscreen() const;
+  void setFullscreen(bool fullscreen);
 
  private:
+  // Notes the windowed place after a move or a resize, unless it is full screen or maximised.
+  void noteWindowedPlace();
   // Shows the composed picture; `windowChanged` when the window's pixels may have been lost.
   void present(bool windowChanged);
 
@@ -54,6 +65,7 @@ class SdlWindow {
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlBrowser> browser_;
   RecordingCanvas frame_;
+  WindowPlace windowed_;  // the window's place when it last was an ordinary window
 };
 
 }  // namespace delve

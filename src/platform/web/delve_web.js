@@ -126,6 +126,52 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The page's full screen holds the canvas alone, letterboxed as in the window.
+    toggleFullscreen: function () {
+      if (document.fullscreenElement) {
+        document.exitFullscreen().catch(function () {});
+        return;
+      }
+      const stage = document.getElementById("stage") || DelvePage.canvas;
+      if (stage.requestFullscreen)
+        stage.requestFullscreen().catch(function (e) {
+          console.error("delve: no full screen (" + e + ")");
+        });
+    },
+
+    // The save controls beside the canvas, once there is a game to save.
+    controls: function () {
+      const exporter = document.getElementById("export-save");
+      const importer = document.getElementById("import-save");
+      const chooser = document.getElementById("import-file");
+      if (!exporter || !importer || !chooser) return;
+      exporter.addEventListener("click", function () {
+        _delve_web_export();
+      });
+      importer.addEventListener("click", function () {
+        chooser.click();
+      });
+      chooser.addEventListener("change", async function () {
+        const file = chooser.files[0];
+        chooser.value = "";
+        // A file far larger than any save is refused by its size, without reading it.
+        if (!file || !_delve_web_may_import(file.size)) return;
+        let bytes;
+        try {
+          bytes = new Uint8Array(await file.arrayBuffer());
+        } catch (e) {
+          DelvePage.notice(file.name + ": " + e);
+          return;
+        }
+        const copy = _malloc(Math.max(1, bytes.length));
+        HEAPU8.set(bytes, copy);
+        _delve_web_import(copy, bytes.length);
+        _free(copy);
+      });
+      exporter.disabled = false;
+      importer.disabled = false;
+    },
+
     listen: function () {
       const canvas = DelvePage.canvas;
       const at = function (e) {
@@ -186,6 +232,9 @@ mergeInto(LibraryManager.library, {
   delve_page_boot__deps: ["$DelvePage", "malloc", "free"],
   delve_page_boot: function () {
     DelvePage.canvas = document.getElementById("game");
+    DelvePage.canvas.addEventListener("dblclick", DelvePage.toggleFullscreen);
+    const fullscreen = document.getElementById("fullscreen");
+    if (fullscreen) fullscreen.addEventListener("click", DelvePage.toggleFullscreen);
     DelvePage.context = DelvePage.canvas.getContext("2d", { alpha: false });
     DelvePage.texts = new Map();
     try {
@@ -440,9 +489,27 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), "_blank", "noopener");
   },
 
+  delve_page_show_version: function (text) {
+    const footer = document.getElementById("version");
+    if (footer) footer.textContent = UTF8ToString(text);
+  },
+  delve_page_download: function (name, bytes, length) {
+    const file = new Blob([HEAPU8.slice(bytes, bytes + length)], { type: "application/octet-stream" });
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(file);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () {
+      URL.revokeObjectURL(link.href);
+    }, 60000);
+  },
+
   delve_page_start_refreshes__deps: ["$DelvePage"],
   delve_page_start_refreshes: function () {
     DelvePage.listen();
+    DelvePage.controls();
     DelvePage.refreshing = true;
     const refresh = function (now) {
       if (!DelvePage.refreshing) return;

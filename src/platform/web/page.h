@@ -43,6 +43,10 @@ int delve_page_set_aside(const char* name, const char* label, char* out, int cap
 void delve_page_notice(const char* message);
 
 void delve_page_open(const char* url);
+
+// The footer beside the canvas: the version, and the download of a file.
+void delve_page_show_version(const char* text);
+void delve_page_download(const char* name, const std::uint8_t* bytes, int length);
 // requestAnimationFrame calls delve_web_refresh() until delve_page_stop_refreshes().
 void delve_page_start_refreshes();
 void delve_page_stop_refreshes();

@@ -21,6 +21,7 @@ constexpr Rect kScreen{0, 0, 720, 1280};
 // Everything of the one run of the page, from the first call of the page on.
 struct PageRun {
   WebClientMaker makeClient;
+  SaveRules* saveRules = nullptr;
   std::optional<Catalogue> catalogue;
   std::optional<WebCanvas> screen;
   WebAudio audio;
@@ -48,10 +49,28 @@ bool running() {
 
 }  // namespace
 
-void runInPage(WebClientMaker makeClient) {
+void runInPage(WebClientMaker makeClient, SaveRules& rules, const std::string& version) {
   page().makeClient = std::move(makeClient);
+  page().saveRules = &rules;
+  delve_page_show_version(version.c_str());
   delve_page_boot();
 }
+
+namespace {
+
+void startClient() {
+  PageRun& run = page();
+  run.client = run.makeClient(run.backends->platform());
+  // The first frame of a new game is drawn whole.
+  run.drawn = false;
+  run.schedule.restart();
+}
+
+void tell(const std::string& notice) {
+  if (!notice.empty()) delve_page_notice(notice.c_str());
+}
+
+}  // namespace
 
 }  // namespace delve
 
@@ -77,7 +96,7 @@ EMSCRIPTEN_KEEPALIVE void delve_web_begin() {
       .use(run.audio)
       .use(run.browser)
       .use(run.system);
-  run.client = run.makeClient(run.backends->platform());
+  delve::startClient();
   delve_page_start_refreshes();
 }
 
@@ -130,6 +149,39 @@ EMSCRIPTEN_KEEPALIVE void delve_web_visibility(int hidden) {
 
 EMSCRIPTEN_KEEPALIVE void delve_web_leaving() {
   if (delve::running()) page().client->leaving();
+}
+
+// The page's save controls: the download of the save, and a file the player chose.
+// The page's save controls: the download of the save, and a file the player chose.
+EMSCRIPTEN_KEEPALIVE void delve_web_export() {
+  delve::PageRun& run = page();
+  if (!delve::running()) return;
+  // Saved first, so that the file holds this moment.
+  run.client->leaving();
+  std::string notice;
+  if (const std::optional<delve::SaveDownload> save = run.saveRules->exportSave(run.storage, notice))
+    delve_page_download(save->name.c_str(), save->bytes.data(), int(save->bytes.size()));
+  delve::tell(notice);
+}
+
+EMSCRIPTEN_KEEPALIVE int delve_web_may_import(double bytes) {
+  if (!delve::running()) return 0;
+  std::string notice;
+  const bool may = page().saveRules->mayBeSave(bytes, notice);
+  delve::tell(notice);
+  return may ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void delve_web_import(const std::uint8_t* bytes, int length) {
+  delve::PageRun& run = page();
+  if (!delve::running()) return;
+  std::string notice;
+  if (run.saveRules->importSave(run.storage, delve::Bytes(bytes, bytes + length), notice)) {
+    // The game that ran ends here without a word more; the new one loads the file just installed.
+    run.client.reset();
+    delve::startClient();
+  }
+  delve::tell(notice);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* delve_web_state() {
