@@ -1,8 +1,8 @@
 // The floor that the game's window is measured against: the least an SDL program showing our canvas
 // can cost. Same window size and renderer choice as the game (SDL's software renderer presenting
 // straight to the window, the 720 x 1280 canvas letterboxed), and each frame it polls events,
-// clears, draws one opaque full-canvas picture and 20 text textures made once, presents and sleeps
-// to the next 30 fps deadline.
+// clears, draws one opaque full-canvas RGBA picture (as a PNG loads) and 20 text textures made
+// once, presents and sleeps to the next 30 fps deadline.
 //
 //   delve_bare_loop [FRAMES]   (default 600)
 //
@@ -37,15 +37,16 @@ int fail(const char* what) {
   return 1;
 }
 
-// A full-canvas picture with no transparency, in the window's own pixel format.
-SDL_Texture* opaquePicture(SDL_Renderer* renderer, Uint32 format) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
+// A full-canvas picture with no transparent pixel, in RGBA as SDL_image reads a PNG, made into a
+// texture the plain way and copied without blending, as a program that knows it is opaque would.
+SDL_Texture* opaquePicture(SDL_Renderer* renderer) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   for (int y = 0; y < kHeight; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < kWidth; ++x)
-      row[x] = SDL_MapRGB(surface->format, Uint8(40 + x * 120 / kWidth), Uint8(30 + y * 100 / kHeight),
-                          Uint8(60 + (x ^ y) % 40));
+      row[x] = SDL_MapRGBA(surface->format, Uint8(40 + x * 120 / kWidth), Uint8(30 + y * 100 / kHeight),
+                           Uint8(60 + (x ^ y) % 40), 255);
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
   SDL_FreeSurface(surface);
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
 
-  SDL_Texture* picture = opaquePicture(renderer, SDL_GetWindowPixelFormat(window));
+  SDL_Texture* picture = opaquePicture(renderer);
   if (!picture) return fail("the picture");
   TTF_Font* font = TTF_OpenFont(kFontFile, 28);
   if (!font) return fail(kFontFile);

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/kinds.h"
@@ -28,10 +30,13 @@ constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
 // A software renderer on a surface of its own: a window's pixels without a window.
 class Target {
  public:
-  Target(Uint32 surfaceFormat, Uint32 canvasFormat)
+  // `onSurface`: the canvas draws on the surface itself, not into a texture of the renderer's.
+  Target(Uint32 surfaceFormat, Uint32 canvasFormat, bool onSurface = true)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, surfaceFormat)),
         renderer_(SDL_CreateSoftwareRenderer(surface_)),
-        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR, canvasFormat) {}
+        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR, canvasFormat) {
+    if (onSurface && canvasFormat != SdlCanvas::kAsLoaded) canvas_.drawOn(surface_);
+  }
   ~Target() {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
@@ -144,11 +149,25 @@ bool looksAt(int f) {
   return false;
 }
 
-TEST(FrameComposer, ComposedPicturesHaveThePixelsOfWholeFrames) {
-  Target window(kWindowFormat, kWindowFormat), fresh(kWindowFormat, kWindowFormat);
+// The window keeps its picture on its own pixels with SDL's software drawing, in a texture with a
+// GPU's renderer (here SDL's software renderer stands in for it).
+struct KeepCase {
+  const char* name;
+  FrameComposer::Keep keep;
+};
+class ComposedPictures : public ::testing::TestWithParam<KeepCase> {};
+INSTANTIATE_TEST_SUITE_P(FrameComposer, ComposedPictures,
+                         ::testing::Values(KeepCase{"OnTheWindowsPixels", FrameComposer::Keep::OnTarget},
+                                           KeepCase{"InATexture", FrameComposer::Keep::InTexture}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {
+  const bool inTexture = GetParam().keep == FrameComposer::Keep::InTexture;
+  Target window(kWindowFormat, kWindowFormat, !inTexture), fresh(kWindowFormat, kWindowFormat, !inTexture);
   Target plain(SDL_PIXELFORMAT_RGBA32, SdlCanvas::kAsLoaded);
-  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
-  ASSERT_NE(composer.picture(), nullptr);
+  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight,
+                         GetParam().keep);
+  ASSERT_EQ(composer.picture() != nullptr, inTexture);
   int compared = 0, fadeFrames = 0;
   std::set<std::string> answersSeen;
   play([&](testing::TestGame& game, int f) {
@@ -168,7 +187,8 @@ TEST(FrameComposer, ComposedPicturesHaveThePixelsOfWholeFrames) {
     const Difference d = compare(window.pixels(composer.picture()), whole);
     EXPECT_EQ(d.largest, 0) << "frame " << f << " differs at (" << d.x << ", " << d.y << ")";
     ++compared;
-    if (f % 50 == 0 || f % 10 != 0) {
+    // The software drawing is held to the plain one; a GPU's renderer blends as it blends.
+    if (!inTexture && (f % 50 == 0 || f % 10 != 0)) {
       const Difference rounding = compare(plain.drawWhole(game.drawn()), whole);
       EXPECT_LE(rounding.largest, 2) << "frame " << f << " at (" << rounding.x << ", " << rounding.y << ")";
     }
@@ -181,7 +201,8 @@ TEST(FrameComposer, ComposedPicturesHaveThePixelsOfWholeFrames) {
 
 TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
   Target window(kWindowFormat, kWindowFormat);
-  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight);
+  FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight,
+                         FrameComposer::Keep::OnTarget);
   int panelRedraws = 0, fightFrames = 0;
   std::size_t readBeforeTheCoverWent = 0;
   play([&](testing::TestGame& game, int f) {
@@ -194,8 +215,11 @@ TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
     }
     if (f > 0 && f < 90) {
       EXPECT_FALSE(changed) << "frame " << f << " under the cover";
-      composer.readAhead();  // as the window does, a picture a frame
+      composer.readAhead();  // as the window does, after each frame
     }
+    // The window's 90 frames take three seconds, time enough to read them all.
+    if (f == 89)
+      while (composer.readAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // What the cover hid was read while it stood.
     if (f == 90) {
       EXPECT_EQ(window.canvas().loadedPictures(), readBeforeTheCoverWent);

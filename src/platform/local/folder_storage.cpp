@@ -273,11 +273,11 @@ WriteResult FolderStorage::keepCopy(const std::string& name, const std::string& 
   const std::string source = path(name), target = path(copy);
   // Already a link to the same file (a program ended between keeping it and replacing the
   // original): a rename between two links of one file would do nothing and leave its temporary.
-  struct stat sourceInfo {
-  }, targetInfo{};
+  struct stat sourceInfo {};
+  struct stat targetInfo {};
   if (::stat(source.c_str(), &sourceInfo) != 0) return WriteResult::failed(systemReason(errno));
-  if (::stat(target.c_str(), &targetInfo) == 0 && sourceInfo.st_dev == targetInfo.st_dev &&
-      sourceInfo.st_ino == targetInfo.st_ino)
+  const bool targetThere = ::stat(target.c_str(), &targetInfo) == 0;
+  if (targetThere && sourceInfo.st_dev == targetInfo.st_dev && sourceInfo.st_ino == targetInfo.st_ino)
     return WriteResult::done();
 
   removeStaleTemporaries(copy);
@@ -285,7 +285,8 @@ WriteResult FolderStorage::keepCopy(const std::string& name, const std::string& 
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string temporary = prefix + std::to_string(++temporaries_);
     if (::link(source.c_str(), temporary.c_str()) == 0) {
-      if (::rename(temporary.c_str(), target.c_str()) == 0) return WriteResult::done();
+      if (targetThere ? putInPlace(temporary, target) : ::rename(temporary.c_str(), target.c_str()) == 0)
+        return WriteResult::done();
       const int error = errno;
       ::unlink(temporary.c_str());
       return WriteResult::failed(systemReason(error));

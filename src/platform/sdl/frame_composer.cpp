@@ -41,11 +41,13 @@ bool sameCall(const RecordingCanvas& a, const RecordingCanvas::Call& x, const Re
 }  // namespace
 
 FrameComposer::FrameComposer(SDL_Renderer* renderer, SdlCanvas& canvas, std::uint32_t format, int width,
-                             int height)
+                             int height, Keep keep)
     : renderer_(renderer), canvas_(canvas), width_(width), height_(height) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
+  if (keep == Keep::InTexture && SDL_GetRendererInfo(renderer, &info) == 0 &&
+      (info.flags & SDL_RENDERER_TARGETTEXTURE))
     picture_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  byBands_ = keep == Keep::OnTarget || picture_;
 }
 
 FrameComposer::~FrameComposer() {
@@ -192,25 +194,22 @@ void FrameComposer::draw(const RecordingCanvas& frame, const Span& span) {
 }
 
 bool FrameComposer::compose(const RecordingCanvas& frame) {
-  redrawnRows_ = 0;
+  drawn_.clear();
   canvas_.keep(frame);
   if (++composed_ % kForgetAfter == 0) canvas_.letGoOfUnused(kForgetAfter);
-  if (!picture_) {
-    // Straight to the target: all or nothing.
+  if (!byBands_) {
+    // Straight to a target that keeps nothing: all or nothing.
     if (composedOnce_ && frame == shown_) return false;
     frame.replay(canvas_);
-    redrawnRows_ = height_;
+    drawn_.push_back({0, height_});
   } else {
     collect(frame);
     hideCovered(frame);
-    const std::vector<Span> spans = changedSpans(frame);
-    if (spans.empty()) return false;
-    SDL_SetRenderTarget(renderer_, picture_);
-    for (const Span& span : spans) {
-      draw(frame, span);
-      redrawnRows_ += span.bottom - span.top;
-    }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    drawn_ = changedSpans(frame);
+    if (drawn_.empty()) return false;
+    if (picture_) SDL_SetRenderTarget(renderer_, picture_);
+    for (const Span& span : drawn_) draw(frame, span);
+    if (picture_) SDL_SetRenderTarget(renderer_, nullptr);
     shownItems_.swap(items_);
   }
   shown_ = frame;
@@ -218,10 +217,16 @@ bool FrameComposer::compose(const RecordingCanvas& frame) {
   return true;
 }
 
+int FrameComposer::redrawnRows() const {
+  int rows = 0;
+  for (const Span& s : drawn_) rows += s.bottom - s.top;
+  return rows;
+}
+
 bool FrameComposer::readAhead() {
-  for (const std::string& name : unread_)
-    if (canvas_.preload(name)) return true;
-  return false;
+  bool pending = false;
+  for (const std::string& name : unread_) pending |= canvas_.preload(name);
+  return pending;
 }
 
 }  // namespace delve

@@ -25,23 +25,36 @@ class FrameComposer {
   // Pictures and texts that no frame has named for this many frames (3 seconds) are let go.
   static constexpr int kForgetAfter = 90;
 
-  // Draws with `canvas`, whose renderer is `renderer`, into a texture of `format` (an
-  // SDL_PixelFormatEnum) and the given size. Where the renderer cannot draw into textures, every
-  // changed frame is drawn whole on the renderer's own target instead.
-  FrameComposer(SDL_Renderer* renderer, SdlCanvas& canvas, std::uint32_t format, int width, int height);
+  // Where the picture is kept between frames.
+  enum class Keep {
+    OnTarget,   // the renderer's own target keeps its pixels (a software renderer on a surface)
+    InTexture,  // a texture of the picture's size, where the renderer can draw into textures
+  };
+  struct Span {
+    int top, bottom;  // rows
+  };
+
+  // Draws with `canvas`, whose renderer is `renderer`, a picture of the given size, kept in a
+  // texture of `format` (an SDL_PixelFormatEnum) or on the renderer's target. Where the renderer
+  // cannot draw into textures, every changed frame is drawn whole on its target instead.
+  FrameComposer(SDL_Renderer* renderer, SdlCanvas& canvas, std::uint32_t format, int width, int height,
+                Keep keep);
   ~FrameComposer();
   FrameComposer(const FrameComposer&) = delete;
   FrameComposer& operator=(const FrameComposer&) = delete;
 
   // Brings the picture up to date with the frame; false when nothing on it changed.
   bool compose(const RecordingCanvas& frame);
-  // The composed picture, or null when frames go straight to the renderer's target.
+  // The picture's pixels were lost: the next frame is drawn whole.
+  void forget() { composedOnce_ = false; }
+  // The composed picture when it is kept in a texture, else null.
   SDL_Texture* picture() const { return picture_; }
-  // Reads one picture that the last frame names but does not show (hidden, or off the picture), so
-  // that it is ready when it comes into view; false when none is left to read.
+  // Reads the pictures that the last frame names but does not show (hidden, or off the picture) in
+  // the background, so that they are ready when they come into view; false when all are in.
   bool readAhead();
-  // How many rows the last compose() drew.
-  int redrawnRows() const { return redrawnRows_; }
+  // The rows that the last compose() drew, top to bottom.
+  const std::vector<Span>& drawnSpans() const { return drawn_; }
+  int redrawnRows() const;
 
  private:
   struct Item {
@@ -49,9 +62,6 @@ class FrameComposer {
     std::optional<Rect> clip;  // as recorded
     Rect area;                 // the pixels it may touch, inside its clip and the picture
     bool scaled = false;
-  };
-  struct Span {
-    int top, bottom;  // rows
   };
 
   void collect(const RecordingCanvas& frame);
@@ -63,6 +73,7 @@ class FrameComposer {
   SDL_Renderer* renderer_;
   SdlCanvas& canvas_;
   SDL_Texture* picture_ = nullptr;
+  bool byBands_ = false;  // the picture keeps its pixels: only changed bands are drawn
   int width_, height_;
   bool composedOnce_ = false;
   std::uint64_t composed_ = 0;  // frames so far
@@ -70,7 +81,7 @@ class FrameComposer {
   RecordingCanvas shown_;            // the frame on the picture now
   std::vector<Item> shownItems_;     // and its items
   std::vector<std::string> unread_;  // pictures the last frame names but does not show
-  int redrawnRows_ = 0;
+  std::vector<Span> drawn_;
 };
 
 }  // namespace delve

@@ -8,8 +8,14 @@
 
 namespace delve {
 
-SdlAudio::SdlAudio(const Catalogue& catalogue, const std::string& assetDir)
+SdlAudio::SdlAudio(const Catalogue& catalogue, const std::string& assetDir, Open when)
     : catalogue_(catalogue), assetDir_(assetDir) {
+  if (when == Open::Now) openDevice();
+}
+
+void SdlAudio::openDevice() {
+  if (tried_) return;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     std::fprintf(stderr, "delve: no sound device (%s); playing silent\n", SDL_GetError());
     return;
@@ -50,6 +56,7 @@ Mix_Chunk* SdlAudio::chunk(int sound) {
 }
 
 void SdlAudio::play(int sound) {
+  openDevice();
   if (!open_) return;
   Mix_Chunk* c = chunk(sound);
   if (!c) return;
@@ -58,6 +65,7 @@ void SdlAudio::play(int sound) {
 }
 
 void SdlAudio::loop(int sound) {
+  openDevice();
   if (!open_) return;
   if (musicSound_ != sound) {
     const std::string path = file(sound);

@@ -16,8 +16,13 @@ namespace delve {
 
 class SdlAudio : public Audio {
  public:
-  SdlAudio(const Catalogue& catalogue, const std::string& assetDir);
+  // Opens the sound device at once, or (Later) when first asked to play or by openDevice():
+  // the window opens it after its first frame is on the screen.
+  enum class Open { Now, Later };
+  SdlAudio(const Catalogue& catalogue, const std::string& assetDir, Open when = Open::Now);
   ~SdlAudio() override;
+  // Opens the device unless that was tried already.
+  void openDevice();
   bool open() const { return open_; }
 
   void play(int sound) override;
@@ -36,6 +41,7 @@ class SdlAudio : public Audio {
 
   const Catalogue& catalogue_;
   std::string assetDir_;
+  bool tried_ = false;
   bool open_ = false;
   std::map<int, Mix_Chunk*> chunks_;  // read so far; null when the file is missing
   std::map<int, int> channels_;       // the channel each sound last started on

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
+
+#include "platform/sdl/surface_blend.h"
 
 namespace delve {
 namespace {
@@ -63,17 +66,6 @@ Uint32 withAlpha(Uint32 format) {
   }
 }
 
-// True when every pixel of a 32-bit surface with alpha is fully opaque.
-bool everyPixelOpaque(SDL_Surface* s) {
-  const Uint32 mask = s->format->Amask;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & mask) != mask) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string findFontFile(const std::string& file, const std::string& assetDir) {
@@ -89,11 +81,16 @@ std::string findFontFile(const std::string& file, const std::string& assetDir) {
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::string assetDir,
-                     std::uint32_t targetFormat)
+                     std::uint32_t targetFormat, PictureReader* reader)
     : renderer_(renderer),
       catalogue_(catalogue),
       assetDir_(std::move(assetDir)),
-      targetFormat_(targetFormat) {
+      targetFormat_(targetFormat),
+      reader_(reader) {
+  if (!reader_) {
+    ownReader_ = std::make_unique<PictureReader>(assetDir_);
+    reader_ = ownReader_.get();
+  }
   if (!TTF_WasInit()) TTF_Init();
 }
 
@@ -111,6 +108,7 @@ void SdlCanvas::warnOnce(const std::string& what) {
 
 void SdlCanvas::begin() {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderClear(renderer_);
 }
@@ -118,6 +116,7 @@ void SdlCanvas::begin() {
 void SdlCanvas::clearArea(const Rect& pixels) {
   SDL_Rect r{int(pixels.x), int(pixels.y), int(pixels.w), int(pixels.h)};
   SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = Rect{double(r.x), double(r.y), double(r.w), double(r.h)};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
   SDL_RenderFillRect(renderer_, &r);
@@ -127,7 +126,7 @@ std::uint32_t SdlCanvas::alphaFormat() const {
   return withAlpha(targetFormat_);
 }
 
-SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format) {
+SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format, int access) {
   // One copy of the pixels at a time: a full-canvas picture is 3.7 MB.
   if (surface->format->format != format) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
@@ -135,7 +134,7 @@ SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format) {
     if (!converted) return nullptr;
     surface = converted;
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, format, access, surface->w, surface->h);
   if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
     SDL_DestroyTexture(t);
     t = nullptr;
@@ -145,39 +144,44 @@ SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format) {
   return t;
 }
 
-SDL_Surface* SdlCanvas::readFile(const std::string& name) {
-  SDL_Surface* s = IMG_Load((assetDir_ + "/" + name + ".png").c_str());
-  if (s && (s->format->BytesPerPixel != 4 || SDL_HasColorKey(s))) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    s = argb;
-  }
-  return s;
-}
-
 SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
+  if (targetFormat_ != kAsLoaded) return makePicture(reader_->take(name));
   Picture p;
-  if (targetFormat_ == kAsLoaded) {
-    if (SDL_Surface* loaded = IMG_Load((assetDir_ + "/" + name + ".png").c_str())) {
-      p.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
-      if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-      SDL_FreeSurface(loaded);
-    }
-  } else if (SDL_Surface* pixels = readFile(name)) {
-    p.opaque = everyPixelOpaque(pixels);
-    p.alpha = !p.opaque;
-    p.texture = texture(pixels, p.alpha ? alphaFormat() : targetFormat_);
+  if (SDL_Surface* loaded = IMG_Load((assetDir_ + "/" + name + ".png").c_str())) {
+    p.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
+    if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(loaded);
   }
   return p;
 }
 
-void SdlCanvas::giveAlpha(const std::string& name, Picture& p) {
-  SDL_Surface* pixels = readFile(name);
-  SDL_Texture* t = pixels ? texture(pixels, alphaFormat()) : nullptr;
-  if (!t) return;
-  SDL_DestroyTexture(p.texture);
-  p.texture = t;
-  p.alpha = true;
+SdlCanvas::Picture SdlCanvas::makePicture(const PictureReader::Pixels& pixels) {
+  Picture p;
+  if (pixels.argb.empty()) return p;
+  p.opaque = pixels.opaque;
+  // The reader's bytes B, G, R, A are these formats' without conversion.
+  const Uint32 read =
+      p.opaque ? (SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRX8888)
+               : SDL_PIXELFORMAT_BGRA32;
+  const Uint32 format = p.opaque ? targetFormat_ : alphaFormat();
+  const int access = blendAccess();
+  const int pitch = pixels.width * 4;
+  const void* bytes = pixels.argb.data();
+  std::vector<std::uint32_t> converted;
+  if (format != read) {
+    converted.resize(pixels.argb.size());
+    if (SDL_ConvertPixels(pixels.width, pixels.height, read, bytes, pitch, format, converted.data(), pitch) !=
+        0)
+      return p;
+    bytes = converted.data();
+  }
+  p.texture = SDL_CreateTexture(renderer_, format, access, pixels.width, pixels.height);
+  if (p.texture && SDL_UpdateTexture(p.texture, nullptr, bytes, pitch) != 0) {
+    SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+  }
+  if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return p;
 }
 
 SdlCanvas::Picture& SdlCanvas::picture(const std::string& name) {
@@ -190,7 +194,13 @@ SdlCanvas::Picture& SdlCanvas::picture(const std::string& name) {
 bool SdlCanvas::preload(std::string_view name) {
   const std::string key(name);
   if (pictures_.count(key) || !catalogue_.sprite(key)) return false;
-  picture(key);
+  if (targetFormat_ == kAsLoaded) {
+    picture(key);
+    return true;
+  }
+  reader_->ask(key);
+  if (const std::optional<PictureReader::Pixels> pixels = reader_->takeIfRead(key))
+    pictures_.emplace(key, makePicture(*pixels)).first->second.used = clock_;
   return true;
 }
 
@@ -245,10 +255,55 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::optional<Placement> at = place(*info, frame, x, y, part);
   if (!at) return;
   const Uint8 alpha = alphaOf(opacity);
-  if (alpha < 255 && !p->alpha && targetFormat_ != kAsLoaded) giveAlpha(name, *p);
+  if (alpha < 255 && target_ && !turned(rotation) && pixel(at->dest.w) == at->source.w &&
+      pixel(at->dest.h) == at->source.h &&
+      blendOnTarget(p->texture, p->opaque, at->source, int(pixel(at->dest.x)), int(pixel(at->dest.y)), alpha))
+    return;
   SDL_SetTextureBlendMode(p->texture, p->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(p->texture, alpha);
   SDL_RenderCopyExF(renderer_, p->texture, &at->source, &at->dest, -rotation, &at->centre, SDL_FLIP_NONE);
+}
+
+void SdlCanvas::drawOn(SDL_Surface* target) {
+  // The blends read a pixel's bytes as B, G, R and A (alpha last), as these formats hold them.
+  const bool blendable = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+                         (targetFormat_ == SDL_PIXELFORMAT_RGB888 || targetFormat_ == SDL_PIXELFORMAT_BGR888);
+  target_ = blendable && target && target->format->format == targetFormat_ ? target : nullptr;
+}
+
+int SdlCanvas::blendAccess() const {
+  return target_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+std::optional<SDL_Rect> SdlCanvas::onTarget(const SDL_Rect& area) const {
+  SDL_Rect bounds{0, 0, target_->w, target_->h};
+  if (clip_) {
+    const SDL_Rect clip{int(clip_->x), int(clip_->y), int(clip_->w), int(clip_->h)};
+    if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return std::nullopt;
+  }
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&area, &bounds, &shown)) return std::nullopt;
+  return shown;
+}
+
+bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
+                              Uint8 alpha) {
+  const SDL_Rect dest{x, y, source.w, source.h};
+  const std::optional<SDL_Rect> shown = onTarget(dest);
+  if (!shown) return true;
+  void* pixels = nullptr;
+  int pitch = 0;
+  // What the renderer still holds back must reach the target first.
+  SDL_RenderFlush(renderer_);
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const PixelRows from{static_cast<Uint8*>(pixels) + (source.y + shown->y - dest.y) * pitch +
+                           (source.x + shown->x - dest.x) * 4,
+                       pitch};
+  const PixelRows to{static_cast<Uint8*>(target_->pixels) + shown->y * target_->pitch + shown->x * 4,
+                     target_->pitch};
+  (opaque ? blendOpaque : blendWithAlpha)(from, to, shown->w, shown->h, alpha);
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 TTF_Font* SdlCanvas::font(const std::string& name, int outline) {
@@ -302,7 +357,7 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   } else {
-    entry.texture = texture(surface, alphaFormat());
+    entry.texture = texture(surface, alphaFormat(), blendAccess());
   }
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -323,11 +378,28 @@ void SdlCanvas::text(std::string_view fontView, std::string_view textView, doubl
   if (align == Align::Right) left = x - width;
   const double top = y + (t->height - height) / 2;
   SDL_FRect dest{float(std::round(left)), float(std::round(top)), float(width), float(height)};
-  SDL_SetTextureAlphaMod(t->texture, alphaOf(opacity));
+  const Uint8 alpha = alphaOf(opacity);
+  if (alpha < 255 && target_ && scale == 1 &&
+      blendOnTarget(t->texture, false, {0, 0, t->width, t->height}, int(dest.x), int(dest.y), alpha))
+    return;
+  SDL_SetTextureAlphaMod(t->texture, alpha);
   SDL_RenderCopyF(renderer_, t->texture, nullptr, &dest);
 }
 
 void SdlCanvas::rect(const Rect& r, Color color, double opacity) {
+  const Uint8 alpha = alphaOf(opacity);
+  if (alpha < 255 && alpha > 0 && target_) {
+    // As SDL's software renderer places it: cut to whole pixels, at least one each way.
+    const SDL_Rect area{int(pixel(r.x)), int(pixel(r.y)), int(std::max(pixel(r.w), 1.0)),
+                        int(std::max(pixel(r.h), 1.0))};
+    if (const std::optional<SDL_Rect> shown = onTarget(area)) {
+      SDL_RenderFlush(renderer_);
+      blendColor(
+          {static_cast<Uint8*>(target_->pixels) + shown->y * target_->pitch + shown->x * 4, target_->pitch},
+          shown->w, shown->h, Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b, alpha);
+    }
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, alphaOf(opacity));
   SDL_FRect f{float(r.x), float(r.y), float(r.w), float(r.h)};
@@ -342,11 +414,13 @@ Rect SdlCanvas::clipPixels(const Rect& region) {
 void SdlCanvas::clip(std::optional<Rect> region) {
   if (!region) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     return;
   }
   const Rect p = clipPixels(*region);
   SDL_Rect r{int(p.x), int(p.y), int(p.w), int(p.h)};
   SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = Rect{double(r.x), double(r.y), double(r.w), double(r.h)};
 }
 
 std::optional<SdlCanvas::Footprint> SdlCanvas::footprint(const DrawnRect& r) {

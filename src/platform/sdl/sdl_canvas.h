@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,10 +18,12 @@
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
 #include "platform/recording_canvas.h"
+#include "platform/sdl/picture_reader.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace delve {
@@ -38,11 +41,13 @@ class SdlCanvas : public Canvas {
   static constexpr std::uint32_t kAsLoaded = 0;
 
   // `targetFormat` is the pixel format (an SDL_PixelFormatEnum) of what the canvas draws on. Pictures
-  // are made in it, and opaque ones drawn without blending, which keeps SDL's software blitters on
-  // their fast paths. kAsLoaded keeps every picture as read and blends each one: the plain drawing
-  // that the fast one is held to.
+  // are made in it, opaque ones without an alpha channel and copied unblended when drawn whole,
+  // which keeps SDL's software blitters on their fast paths (see drawOn() for those drawn
+  // see-through). kAsLoaded keeps every picture as read and blends each one: the plain drawing
+  // that the fast one is held to. Pictures come from `reader` when given (one that may have read
+  // them already), else from a reader of the canvas's own.
   SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::string assetDir,
-            std::uint32_t targetFormat);
+            std::uint32_t targetFormat, PictureReader* reader = nullptr);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -58,6 +63,10 @@ class SdlCanvas : public Canvas {
 
   // Fills the pixels with the background, as begin() does the whole target.
   void clearArea(const Rect& pixels);
+  // The surface that the renderer draws on, when the canvas may reach it: pictures, texts and
+  // rectangles drawn see-through are then blended on it by the canvas itself (see
+  // surface_blend.h), where its format is one the canvas blends. Before anything is drawn.
+  void drawOn(SDL_Surface* target);
 
   // Where a recorded call may touch the target, in whole pixels and before any clip; nothing when it
   // draws nothing. Known without reading a picture or rendering a text (a text may reach over the
@@ -76,7 +85,8 @@ class SdlCanvas : public Canvas {
   // The pixels that a clip region lets through (SDL clips to whole pixels).
   static Rect clipPixels(const Rect& region);
 
-  // Reads a picture ahead of its first draw; false when it was read already.
+  // Reads a picture ahead of its first draw, in the background, and takes it in once it is read;
+  // false when it is in.
   bool preload(std::string_view name);
   // Counts every picture and text that the frame names as in use now, drawn or not (hidden under
   // something, off the canvas, or in a part of the screen not drawn again), and moves the clock of
@@ -94,8 +104,7 @@ class SdlCanvas : public Canvas {
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;
-    bool opaque = false;  // every pixel fully opaque: drawn at full opacity without blending
-    bool alpha = false;   // the texture has an alpha channel
+    bool opaque = false;  // every pixel fully opaque: no alpha channel, drawn whole without blending
     std::uint64_t used = 0;
   };
   struct TextTexture {
@@ -123,14 +132,17 @@ class SdlCanvas : public Canvas {
 
   Picture& picture(const std::string& name);
   Picture loadPicture(const std::string& name);
-  // An opaque picture drawn see-through takes an alpha channel: SDL's blitter for that rounds as
-  // the plain drawing does, where its faster one for pictures without alpha drifts by a level or
-  // two each time (and the fade overlay is drawn twice over).
-  void giveAlpha(const std::string& name, Picture& p);
-  // The file's pixels, in a form whose opacity can be read off.
-  SDL_Surface* readFile(const std::string& name);
-  // A texture of the surface's pixels in the given format; frees the surface.
-  SDL_Texture* texture(SDL_Surface* surface, std::uint32_t format);
+  Picture makePicture(const PictureReader::Pixels& pixels);
+  // A texture of the surface's pixels in the given format (SDL_TextureAccess `access`); frees the
+  // surface.
+  SDL_Texture* texture(SDL_Surface* surface, std::uint32_t format, int access = 0);
+  // Blends an unscaled part of a texture on the target itself at (x, y); false when it cannot.
+  bool blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
+                     std::uint8_t alpha);
+  // The part of an area of the target that the clip lets through; nothing when none.
+  std::optional<SDL_Rect> onTarget(const SDL_Rect& area) const;
+  // Textures that the canvas blends itself keep their pixels within its reach.
+  int blendAccess() const;
   std::uint32_t alphaFormat() const;
   TTF_Font* font(const std::string& name, int outline);
   const TextTexture* textTexture(const std::string& font, const std::string& text, Color color);
@@ -141,6 +153,10 @@ class SdlCanvas : public Canvas {
   const Catalogue& catalogue_;
   std::string assetDir_;
   std::uint32_t targetFormat_;
+  std::unique_ptr<PictureReader> ownReader_;
+  PictureReader* reader_;
+  SDL_Surface* target_ = nullptr;
+  std::optional<Rect> clip_;  // in whole pixels, as set on the renderer
   std::uint64_t clock_ = 0;
   std::unordered_map<std::string, Picture> pictures_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

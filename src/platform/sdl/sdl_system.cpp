@@ -5,12 +5,23 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <stdexcept>
 
 namespace delve {
 
 SdlLibraries::SdlLibraries() {
+#ifdef __GLIBC__
+  // Pictures as large as a floor's backdrop come and go with the floors: each is mapped and given
+  // back whole, where glibc's rising threshold would soon keep them in a heap that only grows.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // Pictures are read on one thread and let go on another: one heap for the few threads, where an
+  // arena of the reader's own would keep what the window's thread frees.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
 }

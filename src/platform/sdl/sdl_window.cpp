@@ -12,10 +12,12 @@
 
 #include "platform/sdl/frame_composer.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/picture_reader.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_browser.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/window_renderer.h"
+#include "platform/sdl/window_surface.h"
 
 namespace delve {
 namespace {
@@ -52,12 +54,20 @@ void reportFirstPresent() {
 }  // namespace
 
 SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir,
-                     const std::optional<WindowPlace>& place) {
+                     const std::optional<WindowPlace>& place)
+    : catalogue_(catalogue),
+      assetDir_(assetDir),
+      lastPlace_(place),
+      reader_(std::make_unique<PictureReader>(assetDir)),
+      audio_(std::make_unique<SdlAudio>(catalogue, assetDir, SdlAudio::Open::Later)),
+      browser_(std::make_unique<SdlBrowser>()) {}
+
+void SdlWindow::open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (place) {
-    windowed_ = fitToDisplays(*place, displayAreas());
+  if (lastPlace_) {
+    windowed_ = fitToDisplays(*lastPlace_, displayAreas());
     if (windowed_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Delve", windowed_.x, windowed_.y, windowed_.width, windowed_.height, flags);
   } else {
@@ -69,36 +79,45 @@ SdlWindow::SdlWindow(const Catalogue& catalogue, const std::string& assetDir,
   }
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   noteWindowedPlace();
-  if (SDL_Surface* icon = IMG_Load((assetDir + "/app_icon.png").c_str())) {
+  if (SDL_Surface* icon = IMG_Load((assetDir_ + "/app_icon.png").c_str())) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   }
-  renderer_ = createWindowRenderer(window_);
-  if (!renderer_) {
+  renderer_ = createAcceleratedRenderer(window_);
+  if (!renderer_) surface_ = WindowSurface::open(window_, kCanvasWidth, kCanvasHeight);
+  if (!renderer_ && !surface_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_ && !surface_) {
     SDL_DestroyWindow(window_);
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
-  SDL_RendererInfo info;
-  keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  // Pictures in the window's own pixel format copy to it without conversion.
-  Uint32 format = SDL_GetWindowPixelFormat(window_);
-  if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(format) ||
-      SDL_BITSPERPIXEL(format) != 32)
-    format = SDL_PIXELFORMAT_RGB888;
-  screen_ = std::make_unique<SdlCanvas>(renderer_, catalogue, assetDir, format);
-  composer_ = std::make_unique<FrameComposer>(renderer_, *screen_, format, kCanvasWidth, kCanvasHeight);
-  audio_ = std::make_unique<SdlAudio>(catalogue, assetDir);
-  browser_ = std::make_unique<SdlBrowser>();
+  Uint32 format = SDL_PIXELFORMAT_RGB888;
+  if (surface_) {
+    format = surface_->format();
+    screen_ = std::make_unique<SdlCanvas>(surface_->renderer(), catalogue_, assetDir_, format, reader_.get());
+    screen_->drawOn(surface_->picture());
+    composer_ = std::make_unique<FrameComposer>(surface_->renderer(), *screen_, format, kCanvasWidth,
+                                                kCanvasHeight, FrameComposer::Keep::OnTarget);
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+    // Pictures in the window's own pixel format copy to it without conversion.
+    const Uint32 window = SDL_GetWindowPixelFormat(window_);
+    if (window != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_INDEXED(window) &&
+        SDL_BITSPERPIXEL(window) == 32)
+      format = window;
+    screen_ = std::make_unique<SdlCanvas>(renderer_, catalogue_, assetDir_, format, reader_.get());
+    composer_ = std::make_unique<FrameComposer>(renderer_, *screen_, format, kCanvasWidth, kCanvasHeight,
+                                                FrameComposer::Keep::InTexture);
+  }
 }
 
 SdlWindow::~SdlWindow() {
   audio_.reset();
   composer_.reset();
   screen_.reset();
-  SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
+  surface_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
 }
 
 Audio& SdlWindow::audio() {
@@ -109,12 +128,12 @@ Browser& SdlWindow::browser() {
 }
 
 bool SdlWindow::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlWindow::noteWindowedPlace() {
-  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) !=
-      0)
+  if (!window_ || (SDL_GetWindowFlags(window_) &
+                   (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0)
     return;
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
@@ -135,7 +154,7 @@ WindowPlace SdlWindow::place() {
 }
 
 void SdlWindow::setFullscreen(bool fullscreen) {
-  if (fullscreen == this->fullscreen()) return;
+  if (!window_ || fullscreen == this->fullscreen()) return;
   noteWindowedPlace();
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     std::fprintf(stderr, "delve: cannot switch to %s: %s\n", fullscreen ? "full screen" : "the window",
@@ -150,24 +169,50 @@ void SdlWindow::setFullscreen(bool fullscreen) {
 }
 
 void SdlWindow::present(bool windowChanged) {
-  if (SDL_Texture* picture = composer_->picture()) {
-    // The bars beside a letterboxed canvas show the background.
-    if (windowChanged || !keepsPixels_) {
+  if (surface_) {
+    surface_->present(composer_->drawnSpans(), windowChanged);
+  } else {
+    // A renderer's back buffer keeps nothing between presents: the bars beside a letterboxed
+    // canvas show the background, and the picture is copied whole (a renderer that cannot keep
+    // one had the frame drawn on its back buffer).
+    if (SDL_Texture* picture = composer_->picture()) {
       SDL_SetRenderDrawColor(renderer_, SdlCanvas::kBackground.r, SdlCanvas::kBackground.g,
                              SdlCanvas::kBackground.b, 255);
       SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
     }
-    SDL_RenderCopy(renderer_, picture, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
   }
-  SDL_RenderPresent(renderer_);
-  if (!presented_) reportFirstPresent();
-  presented_ = true;
+  if (presents_++ == 0) {
+    reportFirstPresent();
+    // The sound device opens once the first frame is on the screen, not before it.
+    audio_->openDevice();
+  }
+}
+
+SDL_FPoint SdlWindow::toCanvas(int x, int y) const {
+  // A renderer's logical size already turns SDL's places into the canvas's.
+  return surface_ ? surface_->toCanvas(x, y) : SDL_FPoint{float(x), float(y)};
 }
 
 void SdlWindow::run(ShellClient& client) {
+  bool firstRan = false;
+  if (!window_) {
+    // The first frame runs before the window opens, and the pictures it names are read while SDL
+    // opens it, the topmost (the start-up cover) first.
+    if (!client.finished()) {
+      client.frame();
+      client.draw(frame_);
+      const auto& sprites = frame_.sprites();
+      for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
+        if (catalogue_.sprite(it->name)) reader_->ask(it->name);
+      firstRan = true;
+    }
+    open();
+  }
   FramePacer pacer(30);
-  bool running = true, paused = false, fingerDown = false, redraw = true;
-  while (running && !client.finished()) {
+  bool running = true, paused = false, seen = true, fingerDown = false, redraw = true, undrawn = false;
+  while (running && (firstRan || !client.finished())) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -185,31 +230,49 @@ void SdlWindow::run(ShellClient& client) {
           pacer.restart();
           break;
         case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
-            paused = true;
-          if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-              e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
-            if (paused) pacer.restart();
-            paused = false;
+          switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+              seen = false;
+              break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_EXPOSED:
+              seen = true;
+              redraw = true;
+              break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+              if (surface_) surface_->windowChanging();
+              redraw = true;
+              noteWindowedPlace();
+              break;
+            case SDL_WINDOWEVENT_MOVED:
+              noteWindowedPlace();
+              break;
+            default:
+              break;
           }
-          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            redraw = true;
-          if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            noteWindowedPlace();
           break;
         // Touches reach us as mouse events too (SDL synthesises them), so the finger is the mouse.
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) {
-            client.press(e.button.x, e.button.y);
+            const SDL_FPoint at = toCanvas(e.button.x, e.button.y);
+            client.press(at.x, at.y);
             fingerDown = true;
           }
           break;
         case SDL_MOUSEMOTION:
-          if (fingerDown) client.move(e.motion.x, e.motion.y);
+          if (fingerDown) {
+            const SDL_FPoint at = toCanvas(e.motion.x, e.motion.y);
+            client.move(at.x, at.y);
+          }
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
-            client.release(e.button.x, e.button.y);
+            const SDL_FPoint at = toCanvas(e.button.x, e.button.y);
+            client.release(at.x, at.y);
             fingerDown = false;
           }
           break;
@@ -227,20 +290,35 @@ void SdlWindow::run(ShellClient& client) {
     }
     if (!running) break;
     if (paused) {
-      // Time away never counts: wait for the window to come back, then start the clock from now.
+      // Time away never counts: wait for the app to come back, then start the clock from now.
       SDL_WaitEventTimeout(nullptr, 200);
       continue;
     }
-    client.frame();
-    client.draw(frame_);
+    if (firstRan) {
+      firstRan = false;
+    } else {
+      client.frame();
+      undrawn = true;
+    }
+    if (!seen) {
+      // Nobody can see the window: the frame runs, and nothing is drawn, composed or shown.
+      pacer.waitForNextFrame();
+      continue;
+    }
+    if (undrawn) client.draw(frame_);
+    undrawn = false;
+    if (surface_ && !surface_->prepare()) composer_->forget();
     // Only what changed is drawn again, and a frame that looks like the last is not presented at
     // all: rendering, not the game, is what costs a window its CPU.
     if (composer_->compose(frame_) || redraw) present(redraw);
     redraw = false;
-    // Pictures that the start-up cover hides are read while it stands, one a frame.
-    if (presented_) composer_->readAhead();
+    // Pictures that the frame names but hides (under the start-up cover, say) are read in the
+    // background, ready when they show.
+    if (presents_ > 0) composer_->readAhead();
     pacer.waitForNextFrame();
   }
+  // The last frame is what the run leaves behind, seen or not.
+  if (undrawn) client.draw(frame_);
 }
 
 }  // namespace delve

@@ -78,7 +78,7 @@ RendererFacts rendererFacts() {
   return facts;
 }
 
-SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+SDL_Renderer* createAcceleratedRenderer(SDL_Window* window) {
   switch (chooseRenderer(rendererFacts())) {
     case RendererChoice::Named:
       if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0)) return renderer;
@@ -92,9 +92,7 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     case RendererChoice::Software:
       break;
   }
-  // Present the software renderer's pixels straight to the window, not through OpenGL again.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return nullptr;
 }
 
 }  // namespace delve

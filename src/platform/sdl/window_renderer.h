@@ -32,6 +32,7 @@ RendererChoice chooseRenderer(const RendererFacts& facts);
 // The facts of this system, for the video driver SDL runs.
 RendererFacts rendererFacts();
 
-SDL_Renderer* createWindowRenderer(SDL_Window* window);
+// The window's accelerated renderer, or null where SDL's software drawing is the better choice.
+SDL_Renderer* createAcceleratedRenderer(SDL_Window* window);
 
 }  // namespace delve

@@ -1,0 +1,59 @@
+// Reads the game's pictures from their PNG files on a thread of its own, so that decoding costs the
+// frames nothing: a picture asked for ahead of its first draw is ready when it is drawn, and the
+// first frame's pictures are read while SDL opens the window. A picture that nobody asked for is
+// read when it is taken, as before. libpng gives the pixels in the window's byte order at once.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace delve {
+
+class PictureReader {
+ public:
+  // A picture's pixels in ARGB8888 (bytes B, G, R, A: RGB888 too where every one is opaque),
+  // rows without gaps. No pixels: no such file, or not a PNG.
+  struct Pixels {
+    std::vector<std::uint32_t> argb;
+    int width = 0, height = 0;
+    bool opaque = false;
+  };
+
+  explicit PictureReader(std::string assetDir);
+  // Waits for the picture being read, and drops what nobody took.
+  ~PictureReader();
+  PictureReader(const PictureReader&) = delete;
+  PictureReader& operator=(const PictureReader&) = delete;
+
+  // Reads the picture in the background, after those asked for before it; nothing when it was
+  // asked for already.
+  void ask(const std::string& name);
+  // The picture's pixels, which the caller then owns: waits while it is being read, and reads it
+  // at once when it was not (even when it waits its turn).
+  Pixels take(const std::string& name);
+  // The picture's pixels when they have been read; nothing when they are not ready yet.
+  std::optional<Pixels> takeIfRead(const std::string& name);
+  // Reads a file as take() would, without the thread.
+  static Pixels read(const std::string& file);
+
+ private:
+  void work();
+
+  std::string assetDir_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> waiting_;
+  std::string reading_;  // empty when none
+  std::unordered_map<std::string, Pixels> read_;
+  bool stopping_ = false;
+  std::thread thread_;  // started by the first ask()
+};
+
+}  // namespace delve
