@@ -19,8 +19,8 @@ inline constexpr Color kMiles{255, 226, 120};
 inline constexpr int kShakeFrames = 12;  // a refused button or a failed row shakes this long
 inline constexpr int kRedFrames = 16;    // a refused line blinks red twice in this time
 inline constexpr int kFlashFrames = 18;  // a lit row fades out in this time
-inline constexpr int kRiseFrames = 36;   // a rising text climbs and fades in this time
-inline constexpr double kRiseHeight = 56;
+inline constexpr int kRiseFrames = 24;   // a rising text climbs and fades in this time
+inline constexpr double kRiseHeight = 48;
 }  // namespace looks
 
 // How far a control's face is pushed sideways now by a refusal or a failed attempt; 0 when still.

@@ -92,7 +92,8 @@ void drawTapHint(const GameContext& context, Canvas& canvas) {
   const Wp1& w = context.wp1;
   if (!context.feedback.tapHint || w.movement != 0 || w.monsterhp <= 0 || w.onpopup != 0 || w.menuup != 0)
     return;
-  const double phase = std::fmod(double(shownFrame(context)), 24) / 24;  // a tap every 0.8 s
+  // A tap every 0.8 s, moved every third frame: the window draws again only what changed.
+  const double phase = std::floor(std::fmod(double(shownFrame(context)), 24) / 3) * 3 / 24;
   const double press = std::sin(phase * M_PI);
   const double middle = (w.damagey + 449) / 2;
   canvas.sprite("hint_finger", 0, w.damagex + 6, middle + 14 - 12 * press, 0, 1);
