@@ -41,9 +41,9 @@ class ScopedEnv {
 std::vector<char> mixedOutput(const std::function<void(SdlAudio&)>& play) {
   TempFolder folder;
   const std::string file = folder / "mixed.raw";
-  // The mixer's output is 16-bit stereo: twice the bytes of the game's 16-bit mono sounds, and some
-  // to spare.
-  const auto wanted = 2 * std::filesystem::file_size(std::string(DELVE_ASSET_DIR) + "/cash1.wav") + 64 * 1024;
+  // The effects last less than a second (the asset tests hold them to it): a second of the mixer's
+  // 16-bit stereo output at 44100 frames a second, and some to spare.
+  const std::uintmax_t wanted = 44100 * 4 + 64 * 1024;
   std::vector<char> bytes;
   {
     ScopedEnv driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file),

@@ -1,5 +1,6 @@
-// Draws every picture and sound of the catalogue into the assets folder, and on request a contact
-// sheet of all pictures for review.
+// Draws every picture of the catalogue into the assets folder and its sounds, as WAV named by the
+// sound (the build encodes them into the files the game plays), into a folder of their own; on
+// request a contact sheet of all pictures for review.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -24,7 +25,7 @@ constexpr Painter kFamilies[] = {paintMonster, paintHero, paintWeapon,  paintBat
                                  paintPet,     paintIcon, paintControl, paintScreen, paintAnswer};
 
 struct Options {
-  std::string catalogue, out, sheet, only, icons, fontDir = "/usr/share/fonts/truetype/nanum";
+  std::string catalogue, out, sounds, sheet, only, icons, fontDir = "/usr/share/fonts/truetype/nanum";
 };
 
 bool savePng(const Image& img, const std::filesystem::path& file) {
@@ -112,14 +113,16 @@ int run(const Options& o) {
     }
     if (!o.sheet.empty()) thumbs.push_back({s.name, std::move(strip)});
   }
-  if (!o.out.empty())
+  if (!o.sounds.empty()) {
+    std::filesystem::create_directories(o.sounds);
     for (const SoundInfo& s : catalogue.sounds()) {
       if (!startsWith(s.name, o.only)) continue;
-      if (!writeSound(s.name, std::filesystem::path(o.out) / s.file)) {
-        std::fprintf(stderr, "cannot write %s\n", s.file.c_str());
+      if (!writeSound(s.name, std::filesystem::path(o.sounds) / (s.name + ".wav"))) {
+        std::fprintf(stderr, "cannot write %s.wav\n", s.name.c_str());
         return 1;
       }
     }
+  }
   if (!o.icons.empty() && !writeIcons(studio, o.icons)) return 1;
   if (!o.sheet.empty() && !savePng(contactSheet(studio, thumbs), o.sheet)) {
     std::fprintf(stderr, "cannot write %s\n", o.sheet.c_str());
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     std::string* target = arg == "--catalogue"       ? &o.catalogue
                           : arg == "--out"           ? &o.out
+                          : arg == "--sounds"        ? &o.sounds
                           : arg == "--contact-sheet" ? &o.sheet
                           : arg == "--only"          ? &o.only
                           : arg == "--icons"         ? &o.icons
@@ -148,14 +152,16 @@ int main(int argc, char** argv) {
     if (!target) {
       std::fprintf(
           stderr,
-          "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png] [--only PREFIX]"
-          " [--icons DIR] [--fonts DIR]\n");
+          "usage: delve_assetgen --catalogue FILE [--out DIR] [--sounds DIR] [--contact-sheet FILE.png]"
+          " [--only PREFIX] [--icons DIR] [--fonts DIR]\n");
       return 2;
     }
     *target = argv[++i];
   }
-  if (o.catalogue.empty() || (o.out.empty() && o.sheet.empty() && o.icons.empty())) {
-    std::fprintf(stderr, "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png]\n");
+  if (o.catalogue.empty() || (o.out.empty() && o.sounds.empty() && o.sheet.empty() && o.icons.empty())) {
+    std::fprintf(
+        stderr,
+        "usage: delve_assetgen --catalogue FILE [--out DIR] [--sounds DIR] [--contact-sheet FILE.png]\n");
     return 2;
   }
   try {
