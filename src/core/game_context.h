@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "core/feedback.h"
 #include "core/func.h"
 #include "core/save_file.h"
 #include "core/timers.h"
@@ -27,11 +28,24 @@ struct GameContext {
   Object* state = nullptr;
   // Where the game tells the person running it what a player never needs to see (std::cerr).
   std::ostream* log;
+  // What the screen shows in answer to the player; no rule reads it.
+  Feedback feedback;
 };
 
 // Asks for a save: the file is written on the next frame, once however many ask in one frame.
 inline void requestSave(GameContext& context) {
   context.state->setTimer(wp1timers::kSaveWrite, 1);
+}
+
+// Leaves a cue for the screen, stamped with this frame.
+inline void cue(GameContext& context, Cue c) {
+  c.frame = context.world.frame();
+  context.feedback.post(c);
+}
+
+// Leaves what an action did on screen at `at`; an answer of no kind leaves nothing.
+inline void answerAt(GameContext& context, const Answer& answer, const CueAnchor& at) {
+  if (answer.kind != CueKind::None) cue(context, {answer.kind, at, answer.value, 0, answer.says});
 }
 
 }  // namespace delve

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace delve {
 namespace {
@@ -60,6 +61,26 @@ TEST(NumberTextTest, WholeNumbersNeverUseExponents) {
   EXPECT_EQ(num(0), "0");
   EXPECT_EQ(num(-0.0), "0");
   EXPECT_EQ(num(42), "42");
+}
+
+// A count of 10^16 or more prints the digits of its shortest exact form, written out: the binary
+// value's digits past the seventeenth would read as a made-up count.
+TEST(NumberTextTest, CountsFromTenToTheSixteenPrintTheirShortestExactDigits) {
+  struct Case {
+    double value;
+    std::string text;
+  };
+  const Case cases[] = {
+      {9007199254740993.0, "9007199254740992"},  // below 10^16 the exact digits are the shortest too
+      {1e16, "10000000000000000"},
+      {3e18 - 1000, "2999999999999999000"},
+      {123456789012345678.0, "123456789012345680"},
+      {1e20, "100000000000000000000"},
+      {1e24, "1000000000000000000000000"},
+      {-1e24, "-1000000000000000000000000"},
+      {1.7976931348623157e308, "17976931348623157" + std::string(292, '0')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(num(c.value), c.text);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "core/kinds.h"
 #include "robot/autoplayer.h"
 #include "support/test_game.h"
+#include "ui/answer_looks.h"
 
 namespace delve {
 namespace {
@@ -79,18 +81,32 @@ Difference compare(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
   return d;
 }
 
-// A player's first fifty seconds: the cover, the walk, fights with taps and floating numbers, kills
-// with the floor change's fade, the list dragged and flung, the quit question and its dimming, a
-// sale, another tab and back, the menu board with the statistics, closed, and the tutorial's
-// dimmed pages, which the robot reads to the end.
+// A player's first fifty seconds: the cover, the walk, the first fight's hint, fights with taps and
+// floating numbers, kills with the floor change's fade, the sales rising and the dimmed buttons, the list
+// dragged and flung, the quit question and its dimming, a sale, another tab and back, the menu board with the
+// statistics, closed, and the tutorial's dimmed pages, which the robot reads to the end.
 constexpr int kMenuTaps[] = {880, 930, 1020, 1060, 1100, 1160};
 constexpr int kPlayedFrames = 1500;
+
+// The screen's answers that the frame draws: their pictures, and "rising" for a text that rises.
+std::set<std::string> answersDrawn(const RecordingCanvas& frame) {
+  std::set<std::string> out;
+  for (const DrawnText& t : frame.texts())
+    if (t.font == "font4" && (t.color == looks::kMiles || t.color == looks::kGold) && t.text.front() == '+')
+      out.insert("rising");
+  for (const DrawnSprite& s : frame.sprites())
+    for (const char* answer : {"button_dim", "row_glow", "hud_glow_miles", "hud_glow_crystals", "hint_finger",
+                               "sparkle", "state_lock"})
+      if (s.name == answer) out.insert(answer);
+  return out;
+}
 
 // One frame of the play as the tests look at it.
 struct PlayedFrame {
   RecordingCanvas drawn;
   double movement = 0;  // wp1's walk state after the frame
   bool fading = false;  // the floor change's fade at partial opacity, where a format's rounding shows
+  std::set<std::string> answers;  // the screen's answers drawn, also at partial opacity
 };
 
 struct Play {
@@ -139,7 +155,7 @@ Play record() {
     const bool fading = std::any_of(sprites.begin(), sprites.end(), [](const DrawnSprite& d) {
       return d.name == "bfade_" && d.opacity > 0 && d.opacity < 1;
     });
-    play.frames.push_back({game.drawn(), g.wp1().movement, fading});
+    play.frames.push_back({game.drawn(), g.wp1().movement, fading, answersDrawn(game.drawn())});
   }
   play.stage = game.wp1().stage;
   play.onpopupAtTheEnd = game.wp1().onpopup;
@@ -152,7 +168,22 @@ const Play& played() {
   return play;
 }
 
-TEST(FrameComposer, ThePlaySeesFloorChangesFadesAndEveryMenuScreen) {
+// Frames where the picture changes most: every tenth, and the two after each tap or key.
+bool looksAt(int f) {
+  if (f % 10 == 0 || f == 421 || f == 422) return true;
+  for (int tap : kMenuTaps)
+    if (f == tap + 2 || f == tap + 3) return true;
+  return false;
+}
+
+// The frames whose pictures are compared: where the picture changes most, where the fade or the
+// screen's answers are drawn at partial opacity.
+bool compares(const PlayedFrame& frame, int f) {
+  const bool hinted = frame.answers.count("hint_finger") > 0;
+  return looksAt(f) || (frame.fading && f % 3 == 0) || (!frame.answers.empty() && (f % 8 == 0 || hinted));
+}
+
+TEST(FrameComposer, ThePlaySeesFloorChangesFadesEveryMenuScreenAndTheAnswers) {
   const Play& play = played();
   EXPECT_GE(play.stage, 3) << "the run should have seen floor changes";
   EXPECT_GT(
@@ -161,14 +192,12 @@ TEST(FrameComposer, ThePlaySeesFloorChangesFadesAndEveryMenuScreen) {
   EXPECT_TRUE(play.sawStatistics && play.sawMenuClosed && play.sawTutorial)
       << "the menu's screens should have shown";
   EXPECT_EQ(play.onpopupAtTheEnd, 0) << "the tutorial should have been read to its end";
-}
-
-// Frames where the picture changes most: every tenth, and the two after each tap or key.
-bool looksAt(int f) {
-  if (f % 10 == 0 || f == 421 || f == 422) return true;
-  for (int tap : kMenuTaps)
-    if (f == tap + 2 || f == tap + 3) return true;
-  return false;
+  std::set<std::string> compared;
+  for (int f = 0; f < kPlayedFrames; ++f)
+    if (compares(play.frames[std::size_t(f)], f))
+      compared.insert(play.frames[std::size_t(f)].answers.begin(), play.frames[std::size_t(f)].answers.end());
+  for (const char* answer : {"button_dim", "hud_glow_miles", "hint_finger", "rising"})
+    EXPECT_EQ(compared.count(answer), 1u) << answer << " is never compared";
 }
 
 // The window keeps its picture on its own pixels with SDL's software drawing, in a texture with a
@@ -195,7 +224,7 @@ TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {
   for (int f = 0; f < c.to; ++f) {
     const PlayedFrame& frame = play.frames[std::size_t(f)];
     composer.compose(frame.drawn);
-    if (f < c.from || (!looksAt(f) && !(frame.fading && f % 3 == 0))) continue;
+    if (f < c.from || !compares(frame, f)) continue;
     const std::vector<Uint8> whole = fresh.drawWhole(frame.drawn);
     const Difference d = compare(window.pixels(composer.picture()), whole);
     EXPECT_EQ(d.largest, 0) << "frame " << f << " differs at (" << d.x << ", " << d.y << ")";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "support/test_game.h"
 
@@ -42,6 +43,15 @@ TEST_F(HudTest, FloorMoneyAndCrystalsAtTheirAnchors) {
   EXPECT_EQ(crystals.align, Align::Left);
 }
 
+TEST_F(HudTest, AHugeCrystalCountShrinksIntoItsSlot) {
+  game.runThrough(1);
+  game.wp1().crystal = 123456789012;
+  game.frame();
+  const DrawnText& crystals = text("123456789012개");
+  EXPECT_EQ(crystals.maxWidth, kCrystalTextWidth);
+  EXPECT_LE(crystals.x + crystals.maxWidth, 706) << "the crystal slot of the HUD strip ends at 706";
+}
+
 TEST_F(HudTest, ShowsChangesInTheNextFrame) {
   game.runThrough(1);
   game.wp1().money = 123456789;
@@ -73,9 +83,15 @@ TEST_F(HudTest, PotionBarsShowTheTopSliceOfTheRemainingTime) {
     EXPECT_FALSE(bar->part.width.has_value()) << name;
     EXPECT_DOUBLE_EQ(bar->part.height.value_or(-1), c.height) << name;
   }
+  // Under each tile, the seconds left, rounded up.
+  for (const char* seconds : {"60초", "30초", "1초", "3초"})
+    EXPECT_NE(game.drawn().findText(seconds), nullptr) << seconds;
+  EXPECT_EQ(text("30초").x, 71 + 22.5);
+  EXPECT_GT(text("30초").y, 113 + 48) << "below the tile, which stays whole";
   game.wp1().potiontime[2] = 1;
   game.frame();
   EXPECT_EQ(game.drawn().findSprite("potion2_"), nullptr) << "nothing at 0";
+  EXPECT_EQ(game.drawn().findText("30초"), nullptr);
 }
 
 }  // namespace
