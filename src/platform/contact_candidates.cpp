@@ -6,7 +6,8 @@ namespace delve {
 
 const std::vector<Object*>& ContactCandidates::of(const Object& subject,
                                                   const std::vector<std::unique_ptr<Object>>& objects,
-                                                  std::size_t count, std::uint64_t membership, std::size_t kinds) {
+                                                  std::size_t count, std::uint64_t membership,
+                                                  std::size_t kinds) {
   const bool whole = count == objects.size();
   if (whole && listOf_ == membership) return list_;
   if (wants_.size() < kinds) wants_.resize(kinds, -1);
