@@ -46,7 +46,7 @@ async function openGame(context, address = url) {
   const failures = [];
   page.on("pageerror", (e) => failures.push(e.message));
   // The page says on the console when a picture, sound or font did not load.
-  page.on("console", (m) => m.type() === "error" && failures.push(m.text()));
+  page.on("console", (m) => m.type() === "error" && failures.push(`${m.text()} (${m.location().url})`));
   await page.goto(address);
   await page.waitForFunction(() => window.delve && (window.delve.ready || window.delve.error), null, {
     timeout: 60000,
@@ -404,7 +404,18 @@ test("Escape is the back key; a hidden page saves at once", async () => {
 
 // Reloads the page and waits for its game, through the page's own reload when a new build takes over.
 async function startAgain(page) {
-  await page.reload({ waitUntil: "commit" });
+  // Under a heavy load chromium now and then never commits a reload that a worker answers: the
+  // player would reload again, and so does the test (a page that never starts still fails it).
+  for (let tries = 1; ; ++tries) {
+    try {
+      await page.reload({ waitUntil: "commit", timeout: 20000 });
+      break;
+    } catch (e) {
+      // The page's own reload, a worker taking over, replaced ours: that start is the one awaited.
+      if (/ERR_ABORTED|frame was detached/.test(e.message)) break;
+      if (tries === 3 || !/Timeout/.test(e.message)) throw e;
+    }
+  }
   for (;;) {
     try {
       await page.waitForFunction(() => window.delve && window.delve.ready, null, { timeout: 60000 });
@@ -521,7 +532,9 @@ test("installs, plays on with the server gone, and a new build replaces the cach
   await page.waitForFunction(() => window.delve && window.delve.ready, null, { timeout: 60000 });
   assert.equal(await page.title(), "Delve, rebuilt");
 
-  assert.deepEqual(page.failures, []);
+  // The browser's own checks for a newer worker meet the stopped server; a file the page misses
+  // still fails here through the page's own "missing" lines.
+  assert.deepEqual(page.failures.filter((f) => !/ERR_CONNECTION_REFUSED/.test(f)), []);
 });
 
 test("a button beside the canvas and a double-click ask for full screen, letterboxed", async (t) => {
