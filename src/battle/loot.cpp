@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "battle/hero.h"
 #include "core/depths.h"
+#include "core/stats.h"
 
 namespace delve {
 namespace {
@@ -18,6 +20,9 @@ void drop(GameContext& context, std::string_view kind) {
   item.x = context.platform.random.range(std::ceil(dx - 15), std::floor(dx + 15));
   item.y = 449;
 }
+
+// Where a pickup's amount starts to rise: over the middle of the hero's head.
+constexpr double kHeroMiddle = 50, kOverHead = 34;
 
 // A chance of 1 in k: a draw from 0 to k - 1 that must come out 0.
 bool oneIn(Random& random, double k) {
@@ -69,23 +74,34 @@ void LootItem::onCreate() {
 
 void LootItem::pickUp() {
   Wp1& s = wp1();
+  double gained = 0;
   switch (row.type) {
     case LootType::Tier: {
-      auto [a, b] = tierBounds(row.tier, s.stage, s.option[9]);
-      s.m[row.tier] += random().range(a, b);
+      auto [a, b] = tierBounds(row.tier, s.stage, s.option[stat::kCommonLoot]);
+      gained = random().range(a, b);
+      s.m[row.tier] += gained;
       break;
     }
     case LootType::Small:
-      s.m[row.tier] += random().range(1, 3);
+      gained = random().range(1, 3);
+      s.m[row.tier] += gained;
       if (row.bonusChance > 0 && oneIn(random(), row.bonusChance)) s.m[row.tier + 1] += 1;
       break;
     case LootType::Rare:
-      s.m[row.tier] += 1;
+      gained = 1;
+      s.m[row.tier] += gained;
       break;
     case LootType::Crystal:
-      s.crystal += 1 + std::floor(s.stage / 10);
+      gained = 1 + std::floor(s.stage / 10);
+      s.crystal += gained;
       break;
   }
+  // What it gave rises from the hero, over the head.
+  const Character* hero = findCharacter(world());
+  cue(context(), {CueKind::PickedUp,
+                  {row.kind, 0, (hero ? hero->x : x) + kHeroMiddle, (hero ? hero->y : y) - kOverHead},
+                  gained,
+                  row.tier});
   destroy();
 }
 
@@ -94,7 +110,7 @@ void dropLoot(GameContext& context) {
   Random& random = context.platform.random;
   // A draw from 0 to N that must be 0: a chance of 1 in N + 1 that keeps rising with stat 10,
   // where asking for one value near the top of the range would stop the drops from stat 10 = 37 on.
-  if (random.range(0, rareRollTop(s.option[10])) == 0) {
+  if (random.range(0, rareRollTop(s.option[stat::kRareLoot])) == 0) {
     drop(context, kinds::rareBooty[7]);
     if (random.range(0, 10) == 5) drop(context, kinds::rareBooty[8]);
   }

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <iostream>
+#include <iosfwd>
 #include <string>
 
+#include "core/feedback.h"
 #include "core/func.h"
 #include "core/save_file.h"
 #include "core/timers.h"
@@ -16,7 +17,7 @@
 namespace delve {
 
 struct GameContext {
-  GameContext(Platform p, World& w) : platform(p), world(w), saveFile(p.storage) {}
+  GameContext(Platform p, World& w);
   Wp1 wp1;
   Func func;
   PressRecord press;
@@ -25,20 +26,26 @@ struct GameContext {
   SaveFile saveFile;
   // wp1 as an object of the world, the owner of the game state's frame timers; set when it is made.
   Object* state = nullptr;
-  // The banner ad unit in use; empty until the banner is set up.
-  std::string bannerId;
-  // Where the game tells the person running it what a player never needs to see.
-  std::ostream* log = &std::cerr;
-  // The last write of the save file: the frame it ran in and whether it reached the disk.
-  struct SaveOutcome {
-    std::int64_t frame = -1;
-    bool written = true;
-  } lastSave;
+  // Where the game tells the person running it what a player never needs to see (std::cerr).
+  std::ostream* log;
+  // What the screen shows in answer to the player; no rule reads it.
+  Feedback feedback;
 };
 
 // Asks for a save: the file is written on the next frame, once however many ask in one frame.
 inline void requestSave(GameContext& context) {
   context.state->setTimer(wp1timers::kSaveWrite, 1);
+}
+
+// Leaves a cue for the screen, stamped with this frame.
+inline void cue(GameContext& context, Cue c) {
+  c.frame = context.world.frame();
+  context.feedback.post(c);
+}
+
+// Leaves what an action did on screen at `at`; an answer of no kind leaves nothing.
+inline void answerAt(GameContext& context, const Answer& answer, const CueAnchor& at) {
+  if (answer.kind != CueKind::None) cue(context, {answer.kind, at, answer.value, 0, answer.says});
 }
 
 }  // namespace delve

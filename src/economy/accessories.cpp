@@ -6,7 +6,9 @@
 #include "core/formulas.h"
 #include "core/number_text.h"
 #include "core/sounds.h"
+#include "core/stats.h"
 #include "economy/equipment_panel.h"
+#include "ui/answer_looks.h"
 #include "ui/input_rules.h"
 #include "ui/popup.h"
 
@@ -57,7 +59,7 @@ int gradePicture(double grade) {
 }
 
 std::string potentialLine(const Func& func, double stat, double amount) {
-  if (!namesStat(stat)) return func.option[0];
+  if (!namesStat(stat)) return func.option[stat::kUnset];
   const std::string& label = func.option[static_cast<std::size_t>(stat)];
   if (amount == 0) return label;
   if (stat == kExtraAttackStat) return label + num(amount);
@@ -90,8 +92,10 @@ void rerollAccessory(GameContext& context, const AccessoryRow& row) {
   // Nothing that spends crystals can act while the confirmation is open: no second check.
   w.crystal -= rerollCost(grade);
   random.reseed();
+  double reached = 0;  // the grade a grade-up reached, for the screen
   if (random.range(0, 99) < kGradeUpRolls && grade < kTopGrade) {
     a.lv = grade + 1;  // the potentials stay as they were
+    reached = a.lv;
   } else {
     redraw(w, random, worn(a), grade, a.op1, a.index1);
     redraw(w, random, worn(a), grade, a.op2, a.index2);
@@ -103,6 +107,9 @@ void rerollAccessory(GameContext& context, const AccessoryRow& row) {
   requestSave(context);
   // On wp1, not on the reroll button: a tab switch in this frame removes the button before it fires.
   context.state->setTimer(wp1timers::kRerollRecompute, 1);
+  // Its reroll button answers it: the confirmation came from it, and no tab switches while it is open.
+  if (auto* button = dynamic_cast<PanelControl*>(context.world.find(row.rerollKind)))
+    button->answer({CueKind::Rerolled, reached});
 }
 
 void toggleWorn(GameContext& context, const AccessoryRow& row) {
@@ -124,7 +131,7 @@ void toggleWorn(GameContext& context, const AccessoryRow& row) {
 void recomputeForAccessories(GameContext& context) {
   Wp1& w = context.wp1;
   w.damage1 = attackValue(w);
-  w.speedvar = walkSpeedUp(w.option[12]);
+  w.speedvar = walkSpeedUp(w.option[stat::kMoveSpeed]);
   // A standing hero takes the new speed when it next starts walking.
   if (w.movement != 0) party::setHeroSpeed(context.world, w.speedvar);
 }
@@ -136,6 +143,10 @@ RerollButton::RerollButton(GameContext& c, const Panel& p, const AccessoryRow& r
 
 void RerollButton::onRelease(const Touch& touch) {
   if (listButtonTap(context(), touch)) requestReroll(panel.screen, row);
+}
+
+ButtonState RerollButton::state() const {
+  return wp1().crystal >= rerollCost(wp1().accessory(row.number).lv) ? kReady : unaffordable;
 }
 
 WearToggle::WearToggle(GameContext& c, const Panel& p, const AccessoryRow& r)
@@ -167,8 +178,9 @@ void drawAccessories(GameContext& context, Canvas& canvas, const Panel& panel) {
                 colors::kWhite);
     if (drawing) {
       const auto& lines = drawing->accessoryLines[row.number - 1];
-      canvas.text("font0", lines[0], kLineX, panel.y + row.line1, Align::Left, colors::kWhite);
-      canvas.text("font0", lines[1], kLineX, panel.y + row.line2, Align::Left, colors::kWhite);
+      const Color ink = rerolledInkOf(context, row.rerollKind);
+      canvas.text("font0", lines[0], kLineX, panel.y + row.line1, Align::Left, ink);
+      canvas.text("font0", lines[1], kLineX, panel.y + row.line2, Align::Left, ink);
     }
     canvas.text("font0", "재설정비용 : " + num(rerollCost(a.lv)) + "크리스탈", kLineX, panel.y + row.costLine,
                 Align::Left, colors::kWhite);

@@ -9,6 +9,7 @@
 
 #include "core/game_object.h"
 #include "core/kinds.h"
+#include "core/stats.h"
 #include "settings.h"
 #include "ui/panels.h"
 
@@ -23,30 +24,30 @@ inline constexpr double kShopTitleX = 145, kShopTitleDown = 21;
 inline constexpr double kShopLineX = 155;
 inline constexpr std::array<double, 3> kShopLineDown = {54, 84, 114};
 inline constexpr int kShopRowCount = 13;
+static_assert(kinds::shop.size() == kShopRowCount + 1, "a shop row for each shop button kind");
 inline constexpr int kFirstPotionRow = 4, kFirstPetRow = 8;
 
 constexpr double shopRowTop(int row) {
   return (row - 1) * kShopRowHeight;
 }
 
-// What a row shows: its title and up to three lines; an empty line is not drawn.
+// What a row shows: its title and up to three lines; an empty line is not drawn. `priceLine` is the
+// line that a refusal of the row's button reddens (the price, or why the row cannot sell).
 struct ShopRowText {
   std::string title;
   std::array<std::string, 3> lines;
+  int priceLine = 0;
 };
-// Draws row r's icon, title and lines where the panel stands now, if any of it shows.
-void drawShopRow(Canvas& canvas, const Panel& panel, int row, const ShopRowText& text);
+// Draws row r's icon, title and lines where the panel stands now, if any of it shows; the row shakes
+// with a failed attempt of its button.
+void drawShopRow(const GameContext& context, Canvas& canvas, const Panel& panel, int row,
+                 const ShopRowText& text);
 
-// A buy button of the shop: one of shop1 .. shop13 at its row. It shows dimmed while its row has
-// nothing more to give (a reward taken, a potion running, a pet fully evolved).
+// A buy button of the shop: one of shop1 .. shop13 at its row.
 class ShopButton : public PanelControl {
  public:
   ShopButton(GameContext& c, const Panel& panel, int row, std::string_view picture);
   const int row;
-
- protected:
-  void drawFace(Canvas& canvas, double top) override;
-  virtual bool spent() const { return false; }
 };
 
 // One social reward: what the row says, the flag that marks it taken, the stat it raises for good
@@ -64,11 +65,11 @@ struct RewardRow {
 // clang-format off
 inline constexpr RewardRow kRewards[] = {
     {.row = 1, .title = "좋아요", .priceLine = "가격 : Tesmira페이지 좋아요 누르기", .effectLine = "효과 : 마일 +10%",
-     .flag = &Wp1::facebook, .stat = 8, .bonus = 10, .sound = RewardRow::kSilent, .page = settings::kMakerPageUrl},
+     .flag = &Wp1::facebook, .stat = stat::kMileGain, .bonus = 10, .sound = RewardRow::kSilent, .page = settings::kMakerPageUrl},
     {.row = 2, .title = "쎄져요", .priceLine = "가격 : 플레이스토어 별점 주기", .effectLine = "효과 : 총 데미지 +10%",
-     .flag = &Wp1::playstore, .stat = 4, .bonus = 10, .sound = RewardRow::kCashFirst, .page = settings::kStorePageUrl},
+     .flag = &Wp1::playstore, .stat = stat::kTotalDamage, .bonus = 10, .sound = RewardRow::kCashFirst, .page = settings::kStorePageUrl},
     {.row = 3, .title = "이거해요", .priceLine = "가격 : 친구에게 추천하기", .effectLine = "효과 : 크리티컬 확률 +5%",
-     .flag = &Wp1::friendcc, .stat = 7, .bonus = 5, .sound = RewardRow::kCashLast, .page = nullptr},
+     .flag = &Wp1::friendcc, .stat = stat::kCriticalChance, .bonus = 5, .sound = RewardRow::kCashLast, .page = nullptr},
 };
 // clang-format on
 
@@ -79,10 +80,8 @@ class RewardButton : public ShopButton {
  public:
   RewardButton(GameContext& c, const Panel& panel, const RewardRow& reward);
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override;
   const RewardRow& reward;
-
- protected:
-  bool spent() const override;
 };
 
 // `shop4` .. `shop7`: buys potion k on a list-button tap.
@@ -90,10 +89,8 @@ class PotionButton : public ShopButton {
  public:
   PotionButton(GameContext& c, const Panel& panel, int potion);
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override;
   const int potion;
-
- protected:
-  bool spent() const override;
 };
 
 // `potion1t` .. `potion4t`: the icon of a running potion at its bar's place on the HUD. No behaviour.
@@ -105,9 +102,11 @@ class PotionIcon : public GameObject {
 };
 
 // A taken reward only plays `cancel`; otherwise the flag, the stat, the save request, the page.
-void takeReward(GameContext& context, const RewardRow& reward);
+Answer takeReward(GameContext& context, const RewardRow& reward);
+// Whether potion k could be bought now: not while it runs (its seconds show), nor without 30 crystals.
+ButtonState potionState(const GameContext& context, int potion);
 // Potion k (1..4) for 30 crystals, while it is not running; refused with `cancel` only.
-void buyPotion(GameContext& context, int potion);
+Answer buyPotion(GameContext& context, int potion);
 // The expiry of potion k: its bonus comes off exactly as it went on.
 void endPotion(GameContext& context, int potion);
 // func's expiry timer of potion K.

@@ -18,7 +18,7 @@ const char* alignName(Align a) {
 }
 
 template <std::size_t N>
-nlohmann::json texts(const std::array<std::string, N>& table, std::size_t first) {
+nlohmann::json textsFrom(const std::array<std::string, N>& table, std::size_t first) {
   nlohmann::json out = nlohmann::json::array();
   for (std::size_t i = first; i < N; ++i) out.push_back(table[i]);
   return out;
@@ -31,7 +31,9 @@ nlohmann::json dumpState(Game& game, const RecordingCanvas& lastFrame) {
   j["frame"] = game.lastFrame();
 
   nlohmann::json& wp1 = j["wp1"];
-  forEachWp1Field(game.wp1(), [&](const std::string& name, double value) { wp1[name] = value; });
+  // By the field table's names; the stat table as one array.
+  for (const Wp1Field& field : kWp1Fields)
+    if (field.stat < 0) wp1[std::string(field.name)] = field.field.read(game.wp1());
   wp1["option"] = game.wp1().option;
 
   const Func& f = game.func();
@@ -45,9 +47,9 @@ nlohmann::json dumpState(Game& game, const RecordingCanvas& lastFrame) {
   func["sell"] = f.sell;
   for (int n = 1; n <= 8; ++n) func["d" + std::to_string(n)] = f.d[n];
   func["w"] = f.w;
-  func["h"] = texts(f.h, 1);
-  func["t"] = texts(f.t, 1);
-  func["p"] = texts(f.p, 1);
+  func["h"] = textsFrom(f.h, 1);
+  func["t"] = textsFrom(f.t, 1);
+  func["p"] = textsFrom(f.p, 1);
   func["popup"] = f.popup;
   func["yy"] = game.context().press.yy;
   func["overlap"] = game.context().press.overlap;

@@ -100,6 +100,7 @@ TEST(CutFonts, HoldEveryTextOfTheTablesAndEveryAmount) {
   each(texts::kBodyArmourNames);
   each(texts::kTrouserNames);
   each(texts::kMessages);
+  for (const texts::SayText& t : texts::kFeedbackTexts) each(std::array{t.before, t.after});
   for (const BuildingRow& b : kBuildings) each(std::array{b.name, b.priceLine, b.effectLine});
   for (const PotionRow& p : kPotions) each(std::array{p.title, p.effectLine});
   for (const RewardRow& r : kRewards) each(std::array{r.title, r.priceLine, r.effectLine});

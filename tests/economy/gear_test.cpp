@@ -9,6 +9,7 @@
 #include "core/kinds.h"
 #include "core/save_file.h"
 #include "core/sounds.h"
+#include "ui/answer_looks.h"
 #include "ui/popup.h"
 #include "ui/ui_game.h"
 
@@ -32,20 +33,9 @@ class GearGame : public UiGame {
   void right(double arrows) { tap(147, top() + arrows + 34); }
 
   // The text drawn at (x, top + offset), or null.
-  const DrawnText* textAt(double x, double offset) {
-    for (const DrawnText& t : drawn().texts())
-      if (t.x == x && t.y == top() + offset) return &t;
-    return nullptr;
-  }
-  std::string lineAt(double x, double offset) {
-    const DrawnText* t = textAt(x, offset);
-    return t ? t->text : "(nothing)";
-  }
-  const DrawnSprite* spriteAt(double x, double offset) {
-    for (const DrawnSprite& s : drawn().sprites())
-      if (s.x == x && s.y == top() + offset) return &s;
-    return nullptr;
-  }
+  const DrawnText* textAt(double x, double offset) { return drawn().textAt(x, top() + offset); }
+  std::string lineAt(double x, double offset) { return drawn().lineAt(x, top() + offset); }
+  const DrawnSprite* spriteAt(double x, double offset) { return drawn().spriteAt(x, top() + offset); }
   std::string pictureAt(double x, double offset) {
     const DrawnSprite* s = spriteAt(x, offset);
     return s ? s->name : "(nothing)";
@@ -172,7 +162,7 @@ TEST(Gear, TheWeaponRowsShowNameStageCostAndPictures) {
 TEST(Gear, WeaponArrowsStepThroughTheLooksReachedAndAreGreyedAtTheEnds) {
   GearGame game;
   auto arrows = [&] {
-    game.frame();
+    game.runFrames(looks::kShakeFrames);  // a refused arrow shakes first
     return game.pictureAt(34, kWeaponArrows) + " " + game.pictureAt(138, kWeaponArrows);
   };
   EXPECT_EQ(arrows(), "left2 right2") << "a new game has one look";
@@ -403,6 +393,7 @@ TEST(Gear, ArmourArrowsDressTheHeroAndStopAtTheGradeReached) {
     game.right(arrows);
     EXPECT_EQ(game.wp1().*p.look, 3) << p.name;
     EXPECT_EQ(game.audio().plays(sounds::kCancel), 1) << p.name;
+    game.runFrames(looks::kShakeFrames);  // the refused arrow shakes first
     EXPECT_EQ(game.pictureAt(34, arrows) + " " + game.pictureAt(138, arrows), "left1 right2") << p.name;
     game.left(arrows);
     game.left(arrows);

@@ -22,7 +22,7 @@ using namespace delve::art;
 using Painter = bool (*)(Studio&, const SpriteInfo&, int, Image&);
 // Tried in order; the first family that knows the name draws it.
 constexpr Painter kFamilies[] = {paintMonster, paintHero, paintWeapon,  paintBattle, paintLoot,
-                                 paintPet,     paintIcon, paintControl, paintScreen};
+                                 paintPet,     paintIcon, paintControl, paintScreen, paintAnswer};
 
 struct Options {
   std::string catalogue, out, sounds, sheet, only, icons, fontDir = "/usr/share/fonts/truetype/nanum";
@@ -81,21 +81,16 @@ Image contactSheet(Studio& studio, const std::vector<Thumb>& thumbs) {
   return sheet;
 }
 
-// The program's icon at the desktop's sizes, NxN.png: drawn large once, each size a box-filtered
-// shrink of it (sharper at 16 pixels than drawing the shapes that small).
+// The program's icon at the desktop's sizes, NxN.png, each drawn at its own size.
 bool writeIcons(Studio& studio, const std::filesystem::path& folder) {
-  constexpr int kLargest = 256;
   const SpriteInfo* info = studio.catalogue.sprite("app_icon");
   if (!info) throw std::runtime_error("the catalogue has no app_icon");
-  SpriteInfo large = *info;
-  large.width = large.height = kLargest;
-  const Image icon = drawStrip(studio, large);
   std::filesystem::create_directories(folder);
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-    Image scaled(size, size);
-    scaled.drawScaled(icon, 0, 0, size, size);
+    SpriteInfo sized = *info;
+    sized.width = sized.height = size;
     const std::string name = std::to_string(size) + "x" + std::to_string(size) + ".png";
-    if (!savePng(size == kLargest ? icon : scaled, folder / name)) {
+    if (!savePng(drawStrip(studio, sized), folder / name)) {
       std::fprintf(stderr, "cannot write %s: %s\n", name.c_str(), SDL_GetError());
       return false;
     }

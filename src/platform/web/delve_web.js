@@ -42,7 +42,8 @@ mergeInto(LibraryManager.library, {
     progress: function (done, total) {
       const bar = document.getElementById("progress");
       if (bar) bar.style.width = Math.round((100 * done) / Math.max(1, total)) + "%";
-      if (bar && done >= total) bar.parentElement.hidden = true;
+      const loading = document.getElementById("loading");
+      if (loading && done >= total) loading.hidden = true;
     },
 
     // Browsers hold sound back until the player touches the page.
