@@ -121,11 +121,10 @@ void PaintedFrame::place(const Catalogue& catalogue, const OpaquePictures& opaqu
     }
     calls_.push_back(call);
   }
-  // From the front back: what lies wholly inside an opaque cover drawn later never shows.
+  // From the front back: what opaque covers drawn later hold whole never shows.
   std::vector<Rect> covers;
   for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
-    call->hidden =
-        std::any_of(covers.begin(), covers.end(), [&](const Rect& c) { return contains(c, call->paints); });
+    call->hidden = heldBy(call->paints, covers);
     if (!call->hidden && call->covers) covers.push_back(*call->covers);
   }
 }

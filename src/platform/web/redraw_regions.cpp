@@ -31,30 +31,17 @@ void merge(std::vector<Rect>& regions) {
   }
 }
 
-// What of `region` lies outside `hole` (which lies inside it): up to four bands.
-std::vector<Rect> around(const Rect& region, const Rect& hole) {
-  std::vector<Rect> parts;
-  const double right = region.x + region.w, bottom = region.y + region.h;
-  const double holeRight = hole.x + hole.w, holeBottom = hole.y + hole.h;
-  if (hole.y > region.y) parts.push_back({region.x, region.y, region.w, hole.y - region.y});
-  if (holeBottom < bottom) parts.push_back({region.x, holeBottom, region.w, bottom - holeBottom});
-  if (hole.x > region.x) parts.push_back({region.x, hole.y, hole.x - region.x, hole.h});
-  if (holeRight < right) parts.push_back({holeRight, hole.y, right - holeRight, hole.h});
-  return parts;
-}
-
 // Draws the calls that show inside one region, clipped to it.
 void redrawRegion(const PaintedFrame& frame, const Rect& region, Color background, Canvas& target) {
   std::vector<const Call*> reaching;
   for (const Call& call : frame.calls())
     if (!call.hidden && intersection(call.paints, region)) reaching.push_back(&call);
-  // From the front back, inside the region alone: what a later opaque cover holds never shows.
+  // From the front back, inside the region alone: what later opaque covers hold never shows.
   std::vector<Rect> covers;
   std::vector<const Call*> showing;
   for (auto call = reaching.rbegin(); call != reaching.rend(); ++call) {
     const Rect paints = *intersection((*call)->paints, region);
-    if (std::any_of(covers.begin(), covers.end(), [&](const Rect& c) { return contains(c, paints); }))
-      continue;
+    if (heldBy(paints, covers)) continue;
     showing.push_back(*call);
     if ((*call)->covers)
       if (std::optional<Rect> inside = intersection(*(*call)->covers, region)) covers.push_back(*inside);
@@ -62,11 +49,16 @@ void redrawRegion(const PaintedFrame& frame, const Rect& region, Color backgroun
   std::reverse(showing.begin(), showing.end());
 
   target.clip(region);
-  // The background goes only where no cover lies; the largest one is left out of it.
-  const auto largest = std::max_element(covers.begin(), covers.end(),
-                                        [](const Rect& a, const Rect& b) { return a.w * a.h < b.w * b.h; });
-  for (const Rect& part : largest == covers.end() ? std::vector<Rect>{region} : around(region, *largest))
-    target.rect(part, background, 1);
+  // The background goes only where no cover lies (in a few pieces; when that would take many,
+  // around the largest cover alone).
+  std::optional<std::vector<Rect>> bare = outside(region, covers, 8);
+  if (!bare) {
+    const Rect& largest = *std::max_element(
+        covers.begin(), covers.end(), [](const Rect& a, const Rect& b) { return a.w * a.h < b.w * b.h; });
+    bare.emplace();
+    around(region, largest, *bare);
+  }
+  for (const Rect& part : *bare) target.rect(part, background, 1);
   Rect applied = region;
   for (const Call* call : showing) {
     const Rect allowed =

@@ -225,6 +225,11 @@ TEST(RedrawRegions, OnlyWhatSurelyPaintsOpaqueHides) {
        [](Canvas& c) {
          c.rect({0, 0, 100, 100}, colors::kRed, 0.5);
        }},
+      {"two fills with a gap between them",
+       [](Canvas& c) {
+         c.rect({0, 0, 55, 100}, colors::kRed, 1);
+         c.rect({56, 0, 44, 100}, colors::kRed, 1);
+       }},
   };
   for (const auto& test : kCases) {
     const auto [before, after] = boxMoves([&](Canvas& c, double boxX) {
@@ -237,11 +242,16 @@ TEST(RedrawRegions, OnlyWhatSurelyPaintsOpaqueHides) {
     redrawRegions(after, regions, kBackground, redrawn);
     EXPECT_EQ(redrawn.countSprites("box"), 1) << test.name;
   }
-  // What does surely cover: an opaque picture cut to whole units, and a fill at full opacity.
+  // What does surely cover: an opaque picture cut to whole units, a fill at full opacity, and two
+  // covers that meet.
   for (const auto& over : std::vector<std::function<void(Canvas&)>>{
            [](Canvas& c) { c.sprite("cover", 0, 0, 0, 0, 1, {.width = 70, .height = {}}); },
            [](Canvas& c) {
              c.rect({0, 0, 100.5, 100}, colors::kRed, 1);
+           },
+           [](Canvas& c) {
+             c.rect({0, 0, 55, 100}, colors::kRed, 1);
+             c.sprite("cover", 0, 55, 0, 0, 1, {.width = 45, .height = {}});
            }}) {
     const auto [before, after] = boxMoves([&](Canvas& c, double boxX) {
       c.sprite("box", 0, boxX, 10);
