@@ -145,25 +145,7 @@ bool PaintedFrame::same(const Call& mine, const PaintedFrame& other, const Call&
 }
 
 void PaintedFrame::draw(const Call& call, Canvas& target) const {
-  switch (call.recorded.type) {
-    case RecordingCanvas::Call::Sprite: {
-      const DrawnSprite& s = drawn_.sprites()[call.recorded.index];
-      target.sprite(s.name, s.frame, s.x, s.y, s.rotation, s.opacity, s.part);
-      break;
-    }
-    case RecordingCanvas::Call::Text: {
-      const DrawnText& t = drawn_.texts()[call.recorded.index];
-      target.text(t.font, t.text, t.x, t.y, t.align, t.color, t.opacity, t.maxWidth);
-      break;
-    }
-    case RecordingCanvas::Call::Fill: {
-      const DrawnRect& r = drawn_.rects()[call.recorded.index];
-      target.rect(r.rect, r.color, r.opacity);
-      break;
-    }
-    case RecordingCanvas::Call::Clip:
-      break;
-  }
+  drawn_.replay(call.recorded, target);
 }
 
 }  // namespace delve
