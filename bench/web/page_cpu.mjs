@@ -1,11 +1,15 @@
 // The browser build's cost: the CPU that headless chromium spends over 20 seconds of play on the
 // game's page against a page that only runs requestAnimationFrame, and the size of the download.
 //
-//   node bench/web/page_cpu.mjs [SECONDS] [--threads]      (after scripts/web --build-only)
+//   node bench/web/page_cpu.mjs [SECONDS] [--threads] [--rounds N] [--site DIR]...
+//                                                          (after scripts/web --build-only)
 //
 // --threads also names where each page's CPU goes: every thread of every chromium process (the
 // renderer's main thread, its compositor and sound threads, the display compositor, the browser's
-// sound service), as /proc counts them.
+// sound service), as /proc counts them. --rounds N measures every page N times, interleaved, and
+// gives the medians: the machine's load moves from one minute to the next, so one round alone says
+// little. --site DIR measures that built site instead of the build's; given more than once, each of
+// them (to weigh two builds against each other under the same load).
 //
 // A third page shows what any animation costs the browser: a canvas of the game's size of which
 // a few pixels change at 30 frames a second. Every page gets the same taps at the same pace, so
@@ -17,8 +21,12 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { launch, servedSite, site } from "../../tests/web/browser.mjs";
 
-const seconds = Number(process.argv.slice(2).find((a) => !a.startsWith("--")) ?? 20);
-const byThread = process.argv.includes("--threads");
+const args = process.argv.slice(2);
+const valueOf = (flag) => args.flatMap((a, i) => (a === flag && i + 1 < args.length ? [args[i + 1]] : []));
+const seconds = Number(args.find((a, i) => !a.startsWith("--") && !["--rounds", "--site"].includes(args[i - 1])) ?? 20);
+const byThread = args.includes("--threads");
+const rounds = Math.max(1, Number(valueOf("--rounds")[0] ?? 1));
+const sites = valueOf("--site").length ? valueOf("--site") : [site];
 // The clock ticks of /proc/PID/stat (USER_HZ, 100 on Linux).
 const kTick = 100;
 
@@ -127,17 +135,44 @@ function sizes(path) {
   return total;
 }
 
-const { server, url } = await servedSite();
-const browser = await launch();
-const results = [
-  await measure(browser, "empty", url + "empty.html", kEmptyPage),
-  await measure(browser, "animation", url + "animation.html", kAnimatedPage),
-  await measure(browser, "game", url),
+const served = await Promise.all(sites.map((folder) => servedSite(folder)));
+const pages = [
+  { name: "empty", url: served[0].url + "empty.html", body: kEmptyPage },
+  { name: "animation", url: served[0].url + "animation.html", body: kAnimatedPage },
+  ...served.map(({ url }, i) => ({ name: sites.length > 1 ? `game ${i + 1}` : "game", url })),
 ];
+const browser = await launch();
+const measured = pages.map(() => []);
+for (let round = 0; round < rounds; ++round)
+  // Each round starts one page later, so that no page always follows the same one.
+  for (let k = 0; k < pages.length; ++k) {
+    const i = (k + round) % pages.length;
+    measured[i].push(await measure(browser, pages[i].name, pages[i].url, pages[i].body));
+  }
 await browser.close();
-server.close();
+for (const { server } of served) server.close();
+
+const median = (xs) => {
+  const sorted = [...xs].sort((a, b) => a - b);
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+// One result per page: each figure the median of its rounds.
+const results = measured.map((runs) => {
+  const keys = [...new Set(runs.flatMap((r) => Object.keys(r.byType)))];
+  return {
+    name: runs[0].name,
+    chromium: median(runs.map((r) => r.chromium)),
+    renderer: median(runs.map((r) => r.renderer)),
+    byType: Object.fromEntries(keys.map((t) => [t, median(runs.map((r) => r.byType[t] ?? 0))])),
+  };
+});
 
 const percent = (x) => (100 * x).toFixed(1) + "%";
+if (rounds > 1) {
+  console.log(`${rounds} rounds of ${seconds} s, medians below; chromium's CPU round by round:`);
+  for (const runs of measured) console.log(`${runs[0].name.padEnd(10)}  ${runs.map((r) => percent(r.chromium)).join(" ")}`);
+}
 for (const r of results)
   console.log(
     `${r.name.padEnd(10)}  chromium ${percent(r.chromium)} of a core (${Object.entries(r.byType)
@@ -154,11 +189,18 @@ if (byThread) {
   console.log("by thread".padEnd(34) + results.map((r) => r.name.padStart(11)).join(""));
   for (const [name, xs] of rows) console.log(name.padEnd(34) + xs.map((x) => percent(x).padStart(11)).join(""));
 }
-const [e, a, g] = results;
+const [e, a] = results;
 const ratio = (x, y) => `chromium ${(x.chromium / y.chromium).toFixed(2)}x, renderer ${(x.renderer / y.renderer).toFixed(2)}x`;
-console.log(`game / empty page: ${ratio(g, e)}; animation / empty page: ${ratio(a, e)}; game / animation: ${ratio(g, a)}`);
+for (const [i, g] of results.slice(2).entries()) {
+  // The ratio of each round's own pair too: the pair shares the minute's load.
+  const own = measured[i + 2].map((r, k) => (r.chromium / measured[1][k].chromium).toFixed(2));
+  console.log(
+    `${g.name} / empty page: ${ratio(g, e)}; animation / empty page: ${ratio(a, e)}; ${g.name} / animation: ${ratio(g, a)}` +
+      (rounds > 1 ? ` (round by round ${own.join(", ")})` : "")
+  );
+}
 const mb = (b) => (b / 1e6).toFixed(2) + " MB";
-const parts = ["delve.wasm", "delve.js", "index.html", "assets"].map((name) => [name, sizes(join(site, name))]);
+const parts = ["delve.wasm", "delve.js", "index.html", "assets"].map((name) => [name, sizes(join(sites[0], name))]);
 const all = parts.reduce((t, [, s]) => ({ raw: t.raw + s.raw, gzip: t.gzip + s.gzip }), { raw: 0, gzip: 0 });
 console.log(
   `download: ${parts.map(([name, s]) => `${name} ${mb(s.raw)}`).join(", ")}; total ${mb(all.raw)} (${mb(

@@ -70,29 +70,31 @@ int RecordingCanvas::countSprites(std::string_view name) const {
 
 void RecordingCanvas::replay(Canvas& target) const {
   target.begin();
-  for (const Call& call : calls_) {
-    switch (call.type) {
-      case Call::Sprite: {
-        const DrawnSprite& s = sprites_[call.index];
-        target.sprite(s.name, s.frame, s.x, s.y, s.rotation, s.opacity, s.part);
-        break;
-      }
-      case Call::Text: {
-        const DrawnText& t = texts_[call.index];
-        target.text(t.font, t.text, t.x, t.y, t.align, t.color, t.opacity, t.maxWidth);
-        break;
-      }
-      case Call::Fill: {
-        const DrawnRect& r = rects_[call.index];
-        target.rect(r.rect, r.color, r.opacity);
-        break;
-      }
-      case Call::Clip:
-        target.clip(clips_[call.index]);
-        break;
-    }
-  }
+  for (const Call& call : calls_) replay(call, target);
   target.end();
+}
+
+void RecordingCanvas::replay(const Call& call, Canvas& target) const {
+  switch (call.type) {
+    case Call::Sprite: {
+      const DrawnSprite& s = sprites_[call.index];
+      target.sprite(s.name, s.frame, s.x, s.y, s.rotation, s.opacity, s.part);
+      break;
+    }
+    case Call::Text: {
+      const DrawnText& t = texts_[call.index];
+      target.text(t.font, t.text, t.x, t.y, t.align, t.color, t.opacity, t.maxWidth);
+      break;
+    }
+    case Call::Fill: {
+      const DrawnRect& r = rects_[call.index];
+      target.rect(r.rect, r.color, r.opacity);
+      break;
+    }
+    case Call::Clip:
+      target.clip(clips_[call.index]);
+      break;
+  }
 }
 
 }  // namespace delve

@@ -78,6 +78,8 @@ class RecordingCanvas : public Canvas {
 
   // Draws the recorded frame again, in the same order, on another canvas.
   void replay(Canvas& target) const;
+  // Makes one recorded call again on another canvas.
+  void replay(const Call& call, Canvas& target) const;
 
  private:
   std::vector<Call> calls_;

@@ -86,12 +86,27 @@ mergeInto(LibraryManager.library, {
       return entry;
     },
 
+    // Whether a WebP file says that none of its pixels lets anything show through: its lossless
+    // header's alpha bit (the encoder sets it when any pixel is short of opaque), or the extended
+    // header's alpha flag. Any other kind of file counts as not opaque.
+    opaqueWebp: function (bytes) {
+      const tag = function (at) {
+        return String.fromCharCode(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]);
+      };
+      if (bytes.length < 30 || tag(0) !== "RIFF" || tag(8) !== "WEBP") return false;
+      if (tag(12) === "VP8L") return bytes[20] === 0x2f && (bytes[24] & 0x10) === 0;
+      if (tag(12) === "VP8X") return (bytes[20] & 0x10) === 0 && (bytes[20] & 0x02) === 0;
+      return false;
+    },
+
     loadPicture: async function (picture) {
       try {
         // The build's WebP copy of the picture: the same pixels as the desktop's PNG, smaller.
         const response = await fetch("assets/" + picture.name + ".webp");
         if (!response.ok) throw new Error(response.status);
-        picture.image = await createImageBitmap(await response.blob());
+        const file = await response.blob();
+        picture.image = await createImageBitmap(file);
+        picture.opaque = DelvePage.opaqueWebp(new Uint8Array(await file.slice(0, 30).arrayBuffer()));
       } catch (e) {
         console.error("delve: missing picture " + picture.name + " (" + e + ")");
       }
@@ -265,7 +280,7 @@ mergeInto(LibraryManager.library, {
 
   delve_page_want_picture__deps: ["$DelvePage"],
   delve_page_want_picture: function (picture, name) {
-    DelvePage.pictures[picture] = { name: UTF8ToString(name), image: null };
+    DelvePage.pictures[picture] = { name: UTF8ToString(name), image: null, opaque: false };
   },
   delve_page_want_font__deps: ["$DelvePage"],
   delve_page_want_font: function (font, file, size) {
@@ -311,6 +326,12 @@ mergeInto(LibraryManager.library, {
   delve_page_fail__deps: ["$DelvePage"],
   delve_page_fail: function (message) {
     DelvePage.fail(UTF8ToString(message));
+  },
+
+  delve_page_picture_opaque__deps: ["$DelvePage"],
+  delve_page_picture_opaque: function (picture) {
+    const p = DelvePage.pictures[picture];
+    return p && p.image && p.opaque ? 1 : 0;
   },
 
   delve_page_clear__deps: ["$DelvePage"],

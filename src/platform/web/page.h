@@ -15,6 +15,9 @@ void delve_page_want_sound(int number, const char* file);
 void delve_page_load();
 void delve_page_fail(const char* message);
 
+// 1 for a picture that loaded and whose every pixel is wholly opaque.
+int delve_page_picture_opaque(int picture);
+
 // The canvas. A sprite returns 0 when its picture did not load.
 void delve_page_clear(int r, int g, int b);
 int delve_page_sprite(int picture, double sourceX, double width, double height, double x, double y,

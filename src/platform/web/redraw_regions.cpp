@@ -1,182 +1,18 @@
 #include "platform/web/redraw_regions.h"
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
-#include <unordered_map>
+#include <utility>
+
+#include "platform/web/rects.h"
 
 namespace delve {
 namespace {
 
-// Antialiased edges and positions rounded to whole units reach this far beyond a call's box.
-constexpr double kMargin = 2;
 // More regions than this, or more than this share of the area, and the whole area is drawn.
 constexpr std::size_t kMostRegions = 24;
 constexpr double kMostShare = 0.5;
 
-std::optional<Rect> intersection(const Rect& a, const Rect& b) {
-  const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-  const double right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
-  if (right <= left || bottom <= top) return std::nullopt;
-  return Rect{left, top, right - left, bottom - top};
-}
-
-Rect unionOf(const Rect& a, const Rect& b) {
-  const double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
-}
-
-// A clip as both canvases apply it: its corner rounded down, its size rounded up.
-Rect snappedClip(const Rect& r) {
-  return {std::floor(r.x), std::floor(r.y), std::ceil(r.w), std::ceil(r.h)};
-}
-
-// Whole units outwards, with the margin.
-Rect outwards(const Rect& r) {
-  const double left = std::floor(r.x - kMargin), top = std::floor(r.y - kMargin);
-  return {left, top, std::ceil(r.x + r.w + kMargin) - left, std::ceil(r.y + r.h + kMargin) - top};
-}
-
-std::size_t codePoints(std::string_view text) {
-  return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// Where a call may paint: generous, never short. A picture counts whole (a part only shrinks it,
-// and a missing picture shows as a box of its full size); turned, as the circle it turns in.
-Rect spriteBox(const Catalogue& catalogue, const DrawnSprite& s) {
-  const SpriteInfo* info = catalogue.sprite(s.name);
-  const double w = info ? info->width : 40, h = info ? info->height : 40;
-  const double ox = info ? info->originX : 0, oy = info ? info->originY : 0;
-  if (s.rotation == 0) return {s.x - ox, s.y - oy, w, h};
-  const double r = std::hypot(std::max(ox, w - ox), std::max(oy, h - oy));
-  return {s.x - r, s.y - r, 2 * r, 2 * r};
-}
-
-// Glyphs of our fonts are at most about one em wide and the line about one and a half.
-Rect textBox(const Catalogue& catalogue, const DrawnText& t) {
-  const FontInfo* font = catalogue.font(t.font);
-  const double size = font ? font->size : 40, rim = font ? font->outline : 0;
-  double width = double(codePoints(t.text)) * size * 1.2 + 2 * rim;
-  if (t.maxWidth > 0) width = std::min(width, t.maxWidth);
-  const double left = t.align == Align::Center  ? t.x - width / 2
-                      : t.align == Align::Right ? t.x - width
-                                                : t.x;
-  return {left, t.y, width, size * 1.6 + 2 * rim};
-}
-
-// One call of a frame with the clip it was drawn under and where it may paint.
-struct Call {
-  RecordingCanvas::Call::Type type;
-  std::size_t index = 0;  // into the frame's list of its type
-  std::optional<Rect> clip;
-  std::optional<Rect> paints;  // none when the clip leaves nothing of it
-  std::size_t key = 0;         // equal calls have equal keys
-};
-
-// The calls of a frame that paint, in order, as its replay makes them: a call of no opacity (a
-// faded monster, an overlay at rest) leaves the picture as it is, whatever else it changes.
-class CallList : public Canvas {
- public:
-  explicit CallList(const Catalogue& catalogue) : catalogue_(catalogue) {}
-
-  void begin() override {}
-  void end() override {}
-  void sprite(std::string_view name, int frame, double x, double y, double rotation, double opacity,
-              SpritePart part) override {
-    if (opacity <= 0) return;
-    sprites.push_back({std::string(name), frame, x, y, rotation, opacity, part});
-    add(RecordingCanvas::Call::Sprite, sprites.size() - 1, spriteBox(catalogue_, sprites.back()),
-        std::hash<std::string_view>{}(name) ^ keyOf(x, y, frame + rotation * 7 + opacity * 13));
-  }
-  void text(std::string_view font, std::string_view text, double x, double y, Align align, Color color,
-            double opacity, double maxWidth) override {
-    if (opacity <= 0) return;
-    texts.push_back({std::string(font), std::string(text), x, y, align, color, opacity, maxWidth});
-    add(RecordingCanvas::Call::Text, texts.size() - 1, textBox(catalogue_, texts.back()),
-        std::hash<std::string_view>{}(text) ^ keyOf(x, y, opacity + color.r));
-  }
-  void rect(const Rect& r, Color color, double opacity) override {
-    if (opacity <= 0) return;
-    rects.push_back({r, color, opacity});
-    add(RecordingCanvas::Call::Fill, rects.size() - 1, r, keyOf(r.x, r.y, r.w + r.h * 3 + opacity));
-  }
-  void clip(std::optional<Rect> region) override { clip_ = region; }
-
-  bool same(const Call& mine, const CallList& other, const Call& theirs) const {
-    if (mine.type != theirs.type || mine.clip != theirs.clip) return false;
-    switch (mine.type) {
-      case RecordingCanvas::Call::Sprite:
-        return sprites[mine.index] == other.sprites[theirs.index];
-      case RecordingCanvas::Call::Text:
-        return texts[mine.index] == other.texts[theirs.index];
-      default:
-        return rects[mine.index] == other.rects[theirs.index];
-    }
-  }
-
-  std::vector<Call> calls;
-  std::vector<DrawnSprite> sprites;
-  std::vector<DrawnText> texts;
-  std::vector<DrawnRect> rects;
-
- private:
-  static std::size_t keyOf(double a, double b, double c) {
-    const std::hash<double> h;
-    return h(a) * 31 + h(b) * 17 + h(c);
-  }
-  void add(RecordingCanvas::Call::Type type, std::size_t index, const Rect& box, std::size_t key) {
-    std::optional<Rect> paints = box;
-    if (clip_) paints = intersection(box, snappedClip(*clip_));
-    calls.push_back({type, index, clip_, paints, key ^ std::size_t(type)});
-  }
-
-  const Catalogue& catalogue_;
-  std::optional<Rect> clip_;
-};
-
-// Forwards to the target only the calls that reach into one region, clipped to it.
-class RegionCanvas : public Canvas {
- public:
-  RegionCanvas(const Rect& region, const Catalogue& catalogue, Canvas& target)
-      : region_(region), catalogue_(catalogue), target_(target), applied_(region) {}
-
-  void begin() override {}
-  void end() override {}
-  void sprite(std::string_view name, int frame, double x, double y, double rotation, double opacity,
-              SpritePart part) override {
-    if (reach(spriteBox(catalogue_, {std::string(name), frame, x, y, rotation, opacity, part})))
-      target_.sprite(name, frame, x, y, rotation, opacity, part);
-  }
-  void text(std::string_view font, std::string_view text, double x, double y, Align align, Color color,
-            double opacity, double maxWidth) override {
-    if (reach(textBox(catalogue_,
-                      {std::string(font), std::string(text), x, y, align, color, opacity, maxWidth})))
-      target_.text(font, text, x, y, align, color, opacity, maxWidth);
-  }
-  void rect(const Rect& r, Color color, double opacity) override {
-    if (reach(r)) target_.rect(r, color, opacity);
-  }
-  void clip(std::optional<Rect> region) override { clip_ = region; }
-
- private:
-  // True when a call with this box paints inside the region; the target's clip is then the
-  // region cut by the frame's own clip.
-  bool reach(const Rect& box) {
-    std::optional<Rect> allowed = clip_ ? intersection(snappedClip(*clip_), region_) : region_;
-    if (!allowed || !intersection(outwards(box), *allowed)) return false;
-    if (*allowed != applied_) {
-      target_.clip(*allowed);
-      applied_ = *allowed;
-    }
-    return true;
-  }
-
-  Rect region_;
-  const Catalogue& catalogue_;
-  Canvas& target_;
-  std::optional<Rect> clip_;
-  Rect applied_;
-};
+using Call = PaintedFrame::Call;
 
 // Overlapping or touching regions become one, until none overlap.
 void merge(std::vector<Rect>& regions) {
@@ -195,36 +31,75 @@ void merge(std::vector<Rect>& regions) {
   }
 }
 
+// Draws the calls that show inside one region, clipped to it.
+void redrawRegion(const PaintedFrame& frame, const Rect& region, Color background, Canvas& target) {
+  std::vector<const Call*> reaching;
+  for (const Call& call : frame.calls())
+    if (!call.hidden && intersection(call.paints, region)) reaching.push_back(&call);
+  // From the front back, inside the region alone: what later opaque covers hold never shows.
+  std::vector<Rect> covers;
+  std::vector<const Call*> showing;
+  for (auto call = reaching.rbegin(); call != reaching.rend(); ++call) {
+    const Rect paints = *intersection((*call)->paints, region);
+    if (heldBy(paints, covers)) continue;
+    showing.push_back(*call);
+    if ((*call)->covers)
+      if (std::optional<Rect> inside = intersection(*(*call)->covers, region)) covers.push_back(*inside);
+  }
+  std::reverse(showing.begin(), showing.end());
+
+  target.clip(region);
+  // The background goes only where no cover lies (in a few pieces; when that would take many,
+  // around the largest cover alone).
+  std::optional<std::vector<Rect>> bare = outside(region, covers, 8);
+  if (!bare) {
+    const Rect& largest = *std::max_element(
+        covers.begin(), covers.end(), [](const Rect& a, const Rect& b) { return a.w * a.h < b.w * b.h; });
+    bare.emplace();
+    around(region, largest, *bare);
+  }
+  for (const Rect& part : *bare) target.rect(part, background, 1);
+  Rect applied = region;
+  for (const Call* call : showing) {
+    const Rect allowed =
+        call->clip ? intersection(snappedClip(*call->clip), region).value_or(region) : region;
+    if (allowed != applied) {
+      target.clip(allowed);
+      applied = allowed;
+    }
+    frame.draw(*call, target);
+  }
+}
+
 }  // namespace
 
-std::vector<Rect> changedRegions(const RecordingCanvas& before, const RecordingCanvas& after,
-                                 const Catalogue& catalogue, const Rect& area) {
-  CallList old(catalogue), now(catalogue);
-  before.replay(old);
-  after.replay(now);
-
-  std::unordered_map<std::size_t, std::vector<std::size_t>> oldByKey;
-  for (std::size_t i = 0; i < old.calls.size(); ++i) oldByKey[old.calls[i].key].push_back(i);
-  std::vector<bool> matched(old.calls.size(), false);
+std::vector<Rect> changedRegions(const PaintedFrame& before, const PaintedFrame& after, const Rect& area) {
+  // The old frame's calls that show, by key.
+  std::vector<std::pair<std::size_t, std::size_t>> oldByKey;
+  for (std::size_t i = 0; i < before.calls().size(); ++i)
+    if (!before.calls()[i].hidden) oldByKey.push_back({before.calls()[i].key, i});
+  std::sort(oldByKey.begin(), oldByKey.end());
+  std::vector<bool> matched(before.calls().size(), false);
 
   std::vector<Rect> changed;
   auto changes = [&](const Call& call) {
-    if (!call.paints) return;
-    if (std::optional<Rect> inside = intersection(outwards(*call.paints), area)) changed.push_back(*inside);
+    if (std::optional<Rect> inside = intersection(call.paints, area)) changed.push_back(*inside);
   };
   // Each call of the new frame takes the first equal call of the old one still free. A call whose
   // partner comes before one already taken changed its order against it: where they overlap, lies
   // inside its own box.
   std::size_t latest = 0;
   bool any = false;
-  for (const Call& call : now.calls) {
+  for (const Call& call : after.calls()) {
+    if (call.hidden) continue;
     std::optional<std::size_t> partner;
-    if (auto candidates = oldByKey.find(call.key); candidates != oldByKey.end())
-      for (std::size_t i : candidates->second)
-        if (!matched[i] && now.same(call, old, old.calls[i])) {
-          partner = i;
-          break;
-        }
+    const auto first =
+        std::lower_bound(oldByKey.begin(), oldByKey.end(), std::pair{call.key, std::size_t(0)});
+    for (auto c = first; c != oldByKey.end() && c->first == call.key; ++c)
+      if (!matched[c->second] && after.same(call, before, before.calls()[c->second])) {
+        partner = c->second;
+        break;
+      }
     if (!partner) {
       changes(call);
       continue;
@@ -234,8 +109,8 @@ std::vector<Rect> changedRegions(const RecordingCanvas& before, const RecordingC
     latest = std::max(latest, *partner);
     any = true;
   }
-  for (std::size_t i = 0; i < old.calls.size(); ++i)
-    if (!matched[i]) changes(old.calls[i]);
+  for (std::size_t i = 0; i < before.calls().size(); ++i)
+    if (!matched[i] && !before.calls()[i].hidden) changes(before.calls()[i]);
 
   merge(changed);
   double covered = 0;
@@ -244,14 +119,10 @@ std::vector<Rect> changedRegions(const RecordingCanvas& before, const RecordingC
   return changed;
 }
 
-void redrawRegions(const RecordingCanvas& frame, std::span<const Rect> regions, const Catalogue& catalogue,
-                   Color background, Canvas& target) {
-  for (const Rect& region : regions) {
-    target.clip(region);
-    target.rect(region, background, 1);
-    RegionCanvas only(region, catalogue, target);
-    frame.replay(only);
-  }
+void redrawRegions(const PaintedFrame& frame, std::span<const Rect> regions, Color background,
+                   Canvas& target) {
+  if (regions.empty()) return;
+  for (const Rect& region : regions) redrawRegion(frame, region, background, target);
   target.clip(std::nullopt);
 }
 

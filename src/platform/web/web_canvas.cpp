@@ -15,6 +15,16 @@ int rgbOf(Color c) {
 
 }  // namespace
 
+WebCanvas::WebCanvas(const Catalogue& catalogue) : catalogue_(catalogue) {
+  for (std::size_t i = 0; i < catalogue.sprites().size(); ++i)
+    opaque_.push_back(delve_page_picture_opaque(int(i)) != 0);
+}
+
+bool WebCanvas::opaque(const SpriteInfo& picture) const {
+  const std::size_t i = std::size_t(&picture - catalogue_.sprites().data());
+  return i < opaque_.size() && opaque_[i];
+}
+
 void WebCanvas::warnOnce(const std::string& what) {
   if (warned_.insert(what).second) std::fprintf(stderr, "delve: %s\n", what.c_str());
 }

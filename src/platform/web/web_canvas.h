@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
@@ -16,7 +17,8 @@ class WebCanvas : public Canvas {
   // What begin() clears to, as in the window.
   static constexpr Color kBackground{18, 16, 24};
 
-  explicit WebCanvas(const Catalogue& catalogue) : catalogue_(catalogue) {}
+  // The pictures must have loaded.
+  explicit WebCanvas(const Catalogue& catalogue);
 
   void begin() override;
   void end() override {}
@@ -27,10 +29,14 @@ class WebCanvas : public Canvas {
   void rect(const Rect& r, Color color, double opacity) override;
   void clip(std::optional<Rect> region) override;
 
+  // True for a picture of the catalogue that loaded with no pixel short of opaque.
+  bool opaque(const SpriteInfo& picture) const;
+
  private:
   void warnOnce(const std::string& what);
   const Catalogue& catalogue_;
   std::set<std::string> warned_;
+  std::vector<bool> opaque_;  // by picture number
 };
 
 }  // namespace delve

@@ -6,9 +6,9 @@
 
 #include "platform/local/backends.h"
 #include "platform/local/seeded_random.h"
-#include "platform/recording_canvas.h"
 #include "platform/web/frame_schedule.h"
 #include "platform/web/page.h"
+#include "platform/web/painted_frame.h"
 #include "platform/web/redraw_regions.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_services.h"
@@ -31,7 +31,8 @@ struct PageRun {
   SeededRandom random;
   std::optional<Backends> backends;
   std::unique_ptr<ShellClient> client;
-  RecordingCanvas shown, next;  // the frame on the screen, and the one being run
+  PaintedFrame shown, next;  // the frame on the screen, and the one being run
+  OpaquePictures opaque = [this](const SpriteInfo& picture) { return screen->opaque(picture); };
   bool drawn = false;
   FrameSchedule schedule{30};
   bool hidden = false, ended = false;
@@ -104,15 +105,13 @@ EMSCRIPTEN_KEEPALIVE void delve_web_refresh(double now) {
   delve::PageRun& run = page();
   if (!delve::running() || run.hidden || !run.schedule.due(now)) return;
   run.client->frame();
-  run.client->draw(run.next);
-  if (!run.drawn) {
-    run.next.replay(*run.screen);
-    run.drawn = true;
-  } else {
-    const std::vector<delve::Rect> regions =
-        changedRegions(run.shown, run.next, *run.catalogue, delve::kScreen);
-    redrawRegions(run.next, regions, *run.catalogue, delve::WebCanvas::kBackground, *run.screen);
-  }
+  run.client->draw(run.next.canvas());
+  run.next.place(*run.catalogue, run.opaque);
+  // A frame that shows what the screen shows draws nothing at all.
+  const std::vector<delve::Rect> regions =
+      run.drawn ? changedRegions(run.shown, run.next, delve::kScreen) : std::vector{delve::kScreen};
+  redrawRegions(run.next, regions, delve::WebCanvas::kBackground, *run.screen);
+  run.drawn = true;
   std::swap(run.shown, run.next);
   if (run.client->finished()) {
     // The quit was confirmed (and saved): the program ends, the page stays, empty.
@@ -186,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE void delve_web_import(const std::uint8_t* bytes, int length
 
 EMSCRIPTEN_KEEPALIVE const char* delve_web_state() {
   delve::PageRun& run = page();
-  run.state = run.client ? run.client->report(run.shown) : "null";
+  run.state = run.client ? run.client->report(run.shown.drawn()) : "null";
   return run.state.c_str();
 }
 }
