@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_canvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -146,8 +145,18 @@ SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format, int 
 
 SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
   if (targetFormat_ != kAsLoaded) return makePicture(reader_->take(name));
+  // In RGBA, as a PNG is read for a picture in general, whatever blitter SDL has for it.
   Picture p;
-  if (SDL_Surface* loaded = IMG_Load((assetDir_ + "/" + name + ".png").c_str())) {
+  PictureReader::Pixels read = PictureReader::read(assetDir_ + "/" + name + ".png");
+  SDL_Surface* loaded = nullptr;
+  if (!read.argb.empty()) {
+    if (SDL_Surface* bgra = SDL_CreateRGBSurfaceWithFormatFrom(read.argb.data(), read.width, read.height, 32,
+                                                               read.width * 4, SDL_PIXELFORMAT_BGRA32)) {
+      loaded = SDL_ConvertSurfaceFormat(bgra, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(bgra);
+    }
+  }
+  if (loaded) {
     p.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
     if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(loaded);

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,9 +78,13 @@ void SdlWindow::open() {
   }
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   noteWindowedPlace();
-  if (SDL_Surface* icon = IMG_Load((assetDir_ + "/app_icon.png").c_str())) {
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
+  PictureReader::Pixels icon = PictureReader::read(assetDir_ + "/app_icon.png");
+  if (SDL_Surface* s = icon.argb.empty()
+                           ? nullptr
+                           : SDL_CreateRGBSurfaceWithFormatFrom(icon.argb.data(), icon.width, icon.height, 32,
+                                                                icon.width * 4, SDL_PIXELFORMAT_BGRA32)) {
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
   }
   renderer_ = createAcceleratedRenderer(window_);
   if (!renderer_) surface_ = WindowSurface::open(window_, kCanvasWidth, kCanvasHeight);
