@@ -97,8 +97,8 @@ SdlCanvas::~SdlCanvas() {
   for (auto& [name, p] : pictures_)
     if (p.texture) SDL_DestroyTexture(p.texture);
   for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture.texture);
-  for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (auto& [file, f] : fonts_)
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 void SdlCanvas::warnOnce(const std::string& what) {
@@ -318,16 +318,24 @@ bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect&
 TTF_Font* SdlCanvas::font(const std::string& name, int outline) {
   const FontInfo* info = catalogue_.font(name);
   if (!info) return nullptr;
-  auto key = std::make_pair(name, outline);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  const std::string path = findFontFile(info->file, assetDir_);
-  if (!path.empty()) f = TTF_OpenFont(path.c_str(), info->size);
-  if (f && outline > 0) TTF_SetFontOutline(f, outline);
-  if (!f) warnOnce("missing font file '" + info->file + "' for " + name);
-  fonts_[key] = f;
-  return f;
+  // One face a file, set to the size and rim asked for: each face of its own held the file's
+  // tables again (a megabyte a file for the five fonts' eight faces).
+  auto it = fonts_.find(info->file);
+  if (it == fonts_.end()) {
+    TTF_Font* f = nullptr;
+    const std::string path = findFontFile(info->file, assetDir_);
+    if (!path.empty()) f = TTF_OpenFont(path.c_str(), info->size);
+    if (!f) warnOnce("missing font file '" + info->file + "' for " + name);
+    it = fonts_.emplace(info->file, OpenFont{f, info->size, 0}).first;
+  }
+  OpenFont& open = it->second;
+  if (!open.font) return nullptr;
+  if (open.size != info->size && TTF_SetFontSize(open.font, info->size) == 0) open.size = info->size;
+  if (open.outline != outline) {
+    TTF_SetFontOutline(open.font, outline);
+    open.outline = outline;
+  }
+  return open.size == info->size ? open.font : nullptr;
 }
 
 const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName, const std::string& text,

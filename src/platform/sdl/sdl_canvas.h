@@ -144,6 +144,7 @@ class SdlCanvas : public Canvas {
   // Textures that the canvas blends itself keep their pixels within its reach.
   int blendAccess() const;
   std::uint32_t alphaFormat() const;
+  // The font's face, at its size and with a rim of `outline` pixels (0: none) for the next render.
   TTF_Font* font(const std::string& name, int outline);
   const TextTexture* textTexture(const std::string& font, const std::string& text, Color color);
   void dropText(std::map<TextKey, CachedText, TextKeyLess>::iterator it);
@@ -159,8 +160,12 @@ class SdlCanvas : public Canvas {
   std::optional<Rect> clip_;  // in whole pixels, as set on the renderer
   std::uint64_t clock_ = 0;
   std::unordered_map<std::string, Picture> pictures_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  std::list<TextKey> textOrder_;  // most recent first
+  struct OpenFont {
+    TTF_Font* font;  // null: the file is missing
+    int size, outline;
+  };
+  std::map<std::string, OpenFont> fonts_;  // by file
+  std::list<TextKey> textOrder_;           // most recent first
   std::map<TextKey, CachedText, TextKeyLess> textCache_;
   std::set<std::string> warned_;
   std::size_t renderedTexts_ = 0;
