@@ -64,13 +64,9 @@ PictureReader::Pixels PictureReader::take(const std::string& name) {
   return read(assetDir_ + "/" + name + ".png");
 }
 
-std::optional<PictureReader::Pixels> PictureReader::takeIfRead(const std::string& name) {
+bool PictureReader::ready(const std::string& name) {
   std::lock_guard lock(mutex_);
-  auto it = read_.find(name);
-  if (it == read_.end()) return std::nullopt;
-  Pixels p = std::move(it->second);
-  read_.erase(it);
-  return p;
+  return read_.count(name) > 0;
 }
 
 void PictureReader::work() {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -38,8 +37,8 @@ class PictureReader {
   // The picture's pixels, which the caller then owns: waits while it is being read, and reads it
   // at once when it was not (even when it waits its turn).
   Pixels take(const std::string& name);
-  // The picture's pixels when they have been read; nothing when they are not ready yet.
-  std::optional<Pixels> takeIfRead(const std::string& name);
+  // Whether take() would return at once.
+  bool ready(const std::string& name);
   // Reads a file as take() would, without the thread.
   static Pixels read(const std::string& file);
 

@@ -143,7 +143,13 @@ SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format, int 
   return t;
 }
 
+std::size_t SdlCanvas::pictureBytes(const SpriteInfo& info) {
+  return std::size_t(std::max(0, info.width)) * std::size_t(std::max(1, info.frames)) *
+         std::size_t(std::max(0, info.height)) * 4;
+}
+
 SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
+  ++readPictures_;
   if (targetFormat_ != kAsLoaded) return makePicture(reader_->take(name));
   // In RGBA, as a PNG is read for a picture in general, whatever blitter SDL has for it.
   Picture p;
@@ -168,6 +174,7 @@ SdlCanvas::Picture SdlCanvas::makePicture(const PictureReader::Pixels& pixels) {
   Picture p;
   if (pixels.argb.empty()) return p;
   p.opaque = pixels.opaque;
+  p.bytes = pixels.argb.size() * 4;
   // The reader's bytes B, G, R, A are these formats' without conversion.
   const Uint32 read =
       p.opaque ? (SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRX8888)
@@ -193,24 +200,67 @@ SdlCanvas::Picture SdlCanvas::makePicture(const PictureReader::Pixels& pixels) {
   return p;
 }
 
-SdlCanvas::Picture& SdlCanvas::picture(const std::string& name) {
+SdlCanvas::Picture& SdlCanvas::picture(const std::string& name, bool drawing) {
   auto it = pictures_.find(name);
-  if (it == pictures_.end()) it = pictures_.emplace(name, loadPicture(name)).first;
-  it->second.used = clock_;
-  return it->second;
+  if (it == pictures_.end()) {
+    // Room for it was made when it was asked for ahead.
+    if (auto asked = askedAhead_.find(name); asked != askedAhead_.end()) {
+      askedBytes_ -= asked->second;
+      askedAhead_.erase(asked);
+    }
+    if (const SpriteInfo* info = catalogue_.sprite(name)) makeRoom(pictureBytes(*info), false);
+    it = pictures_.emplace(name, loadPicture(name)).first;
+    pictureBytes_ += it->second.bytes;
+    opaque_[name] = it->second.texture && it->second.opaque;
+  }
+  Picture& p = it->second;
+  p.used = p.drawn = clock_;
+  p.everDrawn |= drawing;
+  return p;
+}
+
+void SdlCanvas::dropPicture(std::unordered_map<std::string, Picture>::iterator it) {
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  pictureBytes_ -= it->second.bytes;
+  pictures_.erase(it);
+}
+
+bool SdlCanvas::makeRoom(std::size_t bytes, bool readingAhead) {
+  // A picture read ahead lets go only of pictures that have not been drawn for a second, and never
+  // of another read ahead: what is hidden never pushes out what was drawn lately, nor itself.
+  constexpr std::uint64_t kCold = 30;
+  while (pictureBytes_ + askedBytes_ + bytes > pictureBudget_) {
+    auto oldest = pictures_.end();
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+      const Picture& p = it->second;
+      if (p.drawn >= clock_ || (readingAhead && (!p.everDrawn || p.drawn + kCold > clock_))) continue;
+      if (oldest == pictures_.end() || p.drawn < oldest->second.drawn) oldest = it;
+    }
+    if (oldest == pictures_.end()) return false;
+    dropPicture(oldest);
+  }
+  return true;
 }
 
 bool SdlCanvas::preload(std::string_view name) {
   const std::string key(name);
-  if (pictures_.count(key) || !catalogue_.sprite(key)) return false;
+  const SpriteInfo* info = catalogue_.sprite(key);
+  if (pictures_.count(key) || !info) return false;
   if (targetFormat_ == kAsLoaded) {
-    picture(key);
+    picture(key, false);
     return true;
   }
-  reader_->ask(key);
-  if (const std::optional<PictureReader::Pixels> pixels = reader_->takeIfRead(key))
-    pictures_.emplace(key, makePicture(*pixels)).first->second.used = clock_;
-  return true;
+  if (!askedAhead_.count(key)) {
+    const std::size_t bytes = pictureBytes(*info);
+    if (!makeRoom(bytes, true)) return false;
+    reader_->ask(key);
+    askedAhead_[key] = bytes;
+    askedBytes_ += bytes;
+  }
+  if (!reader_->ready(key)) return true;
+  Picture& p = picture(key, false);
+  p.drawn = clock_;
+  return false;
 }
 
 void SdlCanvas::keep(const RecordingCanvas& frame) {
@@ -228,12 +278,10 @@ void SdlCanvas::letGoOfUnused(std::uint64_t frames) {
   if (clock_ <= frames) return;
   const std::uint64_t oldest = clock_ - frames;
   for (auto it = pictures_.begin(); it != pictures_.end();)
-    if (it->second.used < oldest) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = pictures_.erase(it);
-    } else {
+    if (it->second.used < oldest)
+      dropPicture(it++);
+    else
       ++it;
-    }
   for (auto it = textCache_.begin(); it != textCache_.end();)
     if (it->second.texture.used < oldest)
       dropText(it++);
@@ -242,9 +290,28 @@ void SdlCanvas::letGoOfUnused(std::uint64_t frames) {
 }
 
 void SdlCanvas::dropText(std::map<TextKey, CachedText, TextKeyLess>::iterator it) {
+  textBytes_ -= std::size_t(it->second.texture.width) * std::size_t(it->second.texture.height) * 4;
   SDL_DestroyTexture(it->second.texture.texture);
   textOrder_.erase(it->second.order);
   textCache_.erase(it);
+}
+
+bool SdlCanvas::dropOldestText() {
+  // Texts named every frame stand on the screen (the panel's, the amounts); the floating numbers
+  // that have gone by go first.
+  std::uint64_t oldest = clock_;
+  for (const auto& [key, entry] : textCache_) oldest = std::min(oldest, entry.texture.used);
+  for (auto it = textOrder_.rbegin(); it != textOrder_.rend(); ++it) {
+    auto entry = textCache_.find(*it);
+    if (entry->second.texture.used == oldest && oldest < clock_) {
+      dropText(entry);
+      return true;
+    }
+  }
+  // All named in this frame: the least recently drawn goes, as a bounded cache must.
+  if (textCache_.size() < kTextCacheSize || textOrder_.empty()) return false;
+  dropText(textCache_.find(textOrder_.back()));
+  return true;
 }
 
 void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y, double rotation,
@@ -378,7 +445,10 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
   }
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  if (textCache_.size() >= kTextCacheSize) dropText(textCache_.find(textOrder_.back()));
+  const std::size_t bytes = std::size_t(entry.width) * std::size_t(entry.height) * 4;
+  while ((textCache_.size() >= kTextCacheSize || textBytes_ + bytes > kTextBudget) && dropOldestText()) {
+  }
+  textBytes_ += bytes;
   textOrder_.push_front(key);
   return &textCache_.emplace(key, CachedText{entry, textOrder_.begin()}).first->second.texture;
 }
@@ -495,8 +565,13 @@ std::optional<Rect> SdlCanvas::opaqueCover(const DrawnSprite& s) {
   if (!at) return std::nullopt;
   const double w = pixel(at->dest.w), h = pixel(at->dest.h);
   if (w != at->source.w || h != at->source.h) return std::nullopt;
-  const Picture& p = picture(s.name);
-  if (!p.texture || !p.opaque) return std::nullopt;
+  // Whether it is opaque is known once it has been read, also after it was let go.
+  auto known = opaque_.find(s.name);
+  if (known == opaque_.end()) {
+    picture(s.name, false);
+    known = opaque_.find(s.name);
+  }
+  if (!known->second) return std::nullopt;
   return Rect{pixel(at->dest.x), pixel(at->dest.y), w, h};
 }
 

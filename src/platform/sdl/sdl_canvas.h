@@ -33,8 +33,13 @@ inline constexpr int kCanvasHeight = 1280;
 
 class SdlCanvas : public Canvas {
  public:
-  // Text textures kept at most; the least recently drawn goes first.
+  // Text textures kept at most, and their bytes: the least recently named goes first.
   static constexpr std::size_t kTextCacheSize = 512;
+  static constexpr std::size_t kTextBudget = 768 * 1024;
+  // The bytes of pictures kept at most, while the frame needs no more: the least recently drawn
+  // goes first, as what is on the screen stays there without it (the start-up cover, the panel's
+  // background while the panel stands still). The main screen's pictures take 6 MiB.
+  static constexpr std::size_t kPictureBudget = 6 << 20;
   // What every frame starts from.
   static constexpr Color kBackground{18, 16, 24};
   // See the constructor.
@@ -86,8 +91,14 @@ class SdlCanvas : public Canvas {
   static Rect clipPixels(const Rect& region);
 
   // Reads a picture ahead of its first draw, in the background, and takes it in once it is read;
-  // false when it is in.
+  // false when it is in, or when it would not fit in the budget beside what was drawn lately
+  // (it is then read when it is drawn).
   bool preload(std::string_view name);
+  // The bytes of a picture in memory, as the catalogue gives its size.
+  static std::size_t pictureBytes(const SpriteInfo& info);
+  void setPictureBudget(std::size_t bytes) { pictureBudget_ = bytes; }
+  std::size_t heldPictureBytes() const { return pictureBytes_; }
+  std::size_t heldTextBytes() const { return textBytes_; }
   // Counts every picture and text that the frame names as in use now, drawn or not (hidden under
   // something, off the canvas, or in a part of the screen not drawn again), and moves the clock of
   // letGoOfUnused() on by a frame.
@@ -97,6 +108,8 @@ class SdlCanvas : public Canvas {
   void letGoOfUnused(std::uint64_t frames);
   bool holds(std::string_view picture) const { return pictures_.count(std::string(picture)) > 0; }
   std::size_t loadedPictures() const { return pictures_.size(); }
+  // How many pictures were read so far, again after they were let go too.
+  std::size_t readPictures() const { return readPictures_; }
   std::size_t cachedTexts() const { return textCache_.size(); }
   // How many texts were rendered with SDL_ttf so far: the cache's misses.
   std::size_t renderedTexts() const { return renderedTexts_; }
@@ -105,7 +118,10 @@ class SdlCanvas : public Canvas {
   struct Picture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // every pixel fully opaque: no alpha channel, drawn whole without blending
-    std::uint64_t used = 0;
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;   // the last frame that named it
+    std::uint64_t drawn = 0;  // the last frame that drew it (or took it in)
+    bool everDrawn = false;   // false while it was only read ahead
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -130,8 +146,14 @@ class SdlCanvas : public Canvas {
     std::list<TextKey>::iterator order;
   };
 
-  Picture& picture(const std::string& name);
+  // The picture, taken in when it is not; `drawing` when it is about to be drawn.
+  Picture& picture(const std::string& name, bool drawing = true);
   Picture loadPicture(const std::string& name);
+  void dropPicture(std::unordered_map<std::string, Picture>::iterator it);
+  // Lets go of the least recently drawn pictures until `bytes` more fit in the budget, never of one
+  // drawn in this frame; for a read ahead, only of pictures drawn and not drawn for a while. True
+  // when they fit.
+  bool makeRoom(std::size_t bytes, bool readingAhead);
   Picture makePicture(const PictureReader::Pixels& pixels);
   // A texture of the surface's pixels in the given format (SDL_TextureAccess `access`); frees the
   // surface.
@@ -148,6 +170,9 @@ class SdlCanvas : public Canvas {
   TTF_Font* font(const std::string& name, int outline);
   const TextTexture* textTexture(const std::string& font, const std::string& text, Color color);
   void dropText(std::map<TextKey, CachedText, TextKeyLess>::iterator it);
+  // Lets go of the least recently named text (of those named as long ago, the least recently drawn),
+  // never of one named in this frame; false when there is none.
+  bool dropOldestText();
   void warnOnce(const std::string& what);
 
   SDL_Renderer* renderer_;
@@ -160,6 +185,12 @@ class SdlCanvas : public Canvas {
   std::optional<Rect> clip_;  // in whole pixels, as set on the renderer
   std::uint64_t clock_ = 0;
   std::unordered_map<std::string, Picture> pictures_;
+  std::size_t pictureBytes_ = 0, pictureBudget_ = kPictureBudget;
+  std::unordered_map<std::string, std::size_t> askedAhead_;  // asked of the reader, not taken: bytes
+  std::size_t askedBytes_ = 0;
+  std::unordered_map<std::string, bool> opaque_;  // learnt when read, kept when the picture goes
+  std::size_t readPictures_ = 0;
+  std::size_t textBytes_ = 0;
   struct OpenFont {
     TTF_Font* font;  // null: the file is missing
     int size, outline;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -202,13 +203,19 @@ void SdlWindow::run(ShellClient& client) {
   bool firstRan = false;
   if (!window_) {
     // The first frame runs before the window opens, and the pictures it names are read while SDL
-    // opens it, the topmost (the start-up cover) first.
+    // opens it, the topmost (the start-up cover) first, as many as the canvas keeps.
     if (!client.finished()) {
       client.frame();
       client.draw(frame_);
       const auto& sprites = frame_.sprites();
-      for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
-        if (catalogue_.sprite(it->name)) reader_->ask(it->name);
+      std::set<std::string> asked;
+      std::size_t bytes = 0;
+      for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
+        const SpriteInfo* info = catalogue_.sprite(it->name);
+        if (!info || !asked.insert(it->name).second) continue;
+        if ((bytes += SdlCanvas::pictureBytes(*info)) > SdlCanvas::kPictureBudget) break;
+        reader_->ask(it->name);
+      }
       firstRan = true;
     }
     open();
