@@ -94,6 +94,10 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::st
 }
 
 SdlCanvas::~SdlCanvas() {
+  for (auto& [name, asked] : askedAhead_) {
+    reader_->cancel(name);  // it may be reading into the texture now
+    if (asked.texture) SDL_DestroyTexture(asked.texture);
+  }
   for (auto& [name, p] : pictures_)
     if (p.texture) SDL_DestroyTexture(p.texture);
   for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture.texture);
@@ -148,9 +152,54 @@ std::size_t SdlCanvas::pictureBytes(const SpriteInfo& info) {
          std::size_t(std::max(0, info.height)) * 4;
 }
 
+std::optional<SdlCanvas::Asked> SdlCanvas::readInto(const SpriteInfo& info) {
+  if (!target_) return std::nullopt;
+  Asked a;
+  a.into.width = info.width * std::max(1, info.frames);
+  a.into.height = info.height;
+  a.bytes = pictureBytes(info);
+  if (a.into.width <= 0 || a.into.height <= 0) return std::nullopt;
+  a.texture =
+      SDL_CreateTexture(renderer_, alphaFormat(), SDL_TEXTUREACCESS_STREAMING, a.into.width, a.into.height);
+  void* pixels = nullptr;
+  if (!a.texture || SDL_LockTexture(a.texture, nullptr, &pixels, &a.into.pitch) != 0) {
+    if (a.texture) SDL_DestroyTexture(a.texture);
+    return std::nullopt;
+  }
+  a.into.pixels = static_cast<std::uint32_t*>(pixels);
+  return a;
+}
+
+SdlCanvas::Picture SdlCanvas::finish(const Asked& asked, const PictureReader::Pixels& pixels) {
+  SDL_UnlockTexture(asked.texture);
+  if (!pixels.inPlace) {
+    SDL_DestroyTexture(asked.texture);
+    return makePicture(pixels);
+  }
+  // Opaque pictures keep the alpha format here (their alpha bytes all 255): the canvas copies them
+  // onto the target itself, as fast as SDL copies a picture of the target's own format.
+  Picture p;
+  p.texture = asked.texture;
+  p.opaque = pixels.opaque;
+  p.bytes = asked.bytes;
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return p;
+}
+
 SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
   ++readPictures_;
-  if (targetFormat_ != kAsLoaded) return makePicture(reader_->take(name));
+  if (targetFormat_ != kAsLoaded) {
+    if (auto asked = askedAhead_.find(name); asked != askedAhead_.end()) {
+      const Asked a = asked->second;
+      askedBytes_ -= a.bytes;
+      askedAhead_.erase(asked);
+      return a.texture ? finish(a, reader_->take(name)) : makePicture(reader_->take(name));
+    }
+    const SpriteInfo* info = catalogue_.sprite(name);
+    if (std::optional<Asked> a = info ? readInto(*info) : std::nullopt)
+      return finish(*a, reader_->take(name, a->into));
+    return makePicture(reader_->take(name));
+  }
   // In RGBA, as a PNG is read for a picture in general, whatever blitter SDL has for it.
   Picture p;
   PictureReader::Pixels read = PictureReader::read(assetDir_ + "/" + name + ".png");
@@ -203,12 +252,9 @@ SdlCanvas::Picture SdlCanvas::makePicture(const PictureReader::Pixels& pixels) {
 SdlCanvas::Picture& SdlCanvas::picture(const std::string& name, bool drawing) {
   auto it = pictures_.find(name);
   if (it == pictures_.end()) {
-    // Room for it was made when it was asked for ahead.
-    if (auto asked = askedAhead_.find(name); asked != askedAhead_.end()) {
-      askedBytes_ -= asked->second;
-      askedAhead_.erase(asked);
-    }
-    if (const SpriteInfo* info = catalogue_.sprite(name)) makeRoom(pictureBytes(*info), false);
+    // Room for one asked for ahead was made then.
+    if (const SpriteInfo* info = catalogue_.sprite(name); info && !askedAhead_.count(name))
+      makeRoom(pictureBytes(*info), false);
     it = pictures_.emplace(name, loadPicture(name)).first;
     pictureBytes_ += it->second.bytes;
     opaque_[name] = it->second.texture && it->second.opaque;
@@ -253,9 +299,10 @@ bool SdlCanvas::preload(std::string_view name) {
   if (!askedAhead_.count(key)) {
     const std::size_t bytes = pictureBytes(*info);
     if (!makeRoom(bytes, true)) return false;
-    reader_->ask(key);
-    askedAhead_[key] = bytes;
-    askedBytes_ += bytes;
+    Asked a = readInto(*info).value_or(Asked{nullptr, {}, bytes});
+    reader_->ask(key, a.texture ? std::optional(a.into) : std::nullopt);
+    askedAhead_[key] = a;
+    askedBytes_ += a.bytes;
   }
   if (!reader_->ready(key)) return true;
   Picture& p = picture(key, false);
@@ -331,7 +378,7 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::optional<Placement> at = place(*info, frame, x, y, part);
   if (!at) return;
   const Uint8 alpha = alphaOf(opacity);
-  if (alpha < 255 && target_ && !turned(rotation) && pixel(at->dest.w) == at->source.w &&
+  if ((alpha < 255 || p->opaque) && target_ && !turned(rotation) && pixel(at->dest.w) == at->source.w &&
       pixel(at->dest.h) == at->source.h &&
       blendOnTarget(p->texture, p->opaque, at->source, int(pixel(at->dest.x)), int(pixel(at->dest.y)), alpha))
     return;
@@ -377,7 +424,10 @@ bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect&
                        pitch};
   const PixelRows to{static_cast<Uint8*>(target_->pixels) + shown->y * target_->pitch + shown->x * 4,
                      target_->pitch};
-  (opaque ? blendOpaque : blendWithAlpha)(from, to, shown->w, shown->h, alpha);
+  if (opaque && alpha == 255)
+    copyPixels(from, to, shown->w, shown->h);
+  else
+    (opaque ? blendOpaque : blendWithAlpha)(from, to, shown->w, shown->h, alpha);
   SDL_UnlockTexture(texture);
   return true;
 }

@@ -123,6 +123,13 @@ class SdlCanvas : public Canvas {
     std::uint64_t drawn = 0;  // the last frame that drew it (or took it in)
     bool everDrawn = false;   // false while it was only read ahead
   };
+  // Asked of the reader, not taken yet: where it goes (a locked texture, or the reader's own memory)
+  // and its bytes.
+  struct Asked {
+    SDL_Texture* texture = nullptr;
+    PictureReader::Into into{};
+    std::size_t bytes = 0;
+  };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
@@ -149,6 +156,11 @@ class SdlCanvas : public Canvas {
   // The picture, taken in when it is not; `drawing` when it is about to be drawn.
   Picture& picture(const std::string& name, bool drawing = true);
   Picture loadPicture(const std::string& name);
+  // Where a picture is read straight into on the window's own surface: a locked texture of its
+  // size; nothing elsewhere (it is then read into the reader's memory and copied).
+  std::optional<Asked> readInto(const SpriteInfo& info);
+  // The picture of a texture that `pixels` went into (or, when they did not, of the pixels).
+  Picture finish(const Asked& asked, const PictureReader::Pixels& pixels);
   void dropPicture(std::unordered_map<std::string, Picture>::iterator it);
   // Lets go of the least recently drawn pictures until `bytes` more fit in the budget, never of one
   // drawn in this frame; for a read ahead, only of pictures drawn and not drawn for a while. True
@@ -158,7 +170,8 @@ class SdlCanvas : public Canvas {
   // A texture of the surface's pixels in the given format (SDL_TextureAccess `access`); frees the
   // surface.
   SDL_Texture* texture(SDL_Surface* surface, std::uint32_t format, int access = 0);
-  // Blends an unscaled part of a texture on the target itself at (x, y); false when it cannot.
+  // Blends an unscaled part of a texture on the target itself at (x, y), or copies it when it is
+  // opaque and drawn whole; false when it cannot.
   bool blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
                      std::uint8_t alpha);
   // The part of an area of the target that the clip lets through; nothing when none.
@@ -186,7 +199,7 @@ class SdlCanvas : public Canvas {
   std::uint64_t clock_ = 0;
   std::unordered_map<std::string, Picture> pictures_;
   std::size_t pictureBytes_ = 0, pictureBudget_ = kPictureBudget;
-  std::unordered_map<std::string, std::size_t> askedAhead_;  // asked of the reader, not taken: bytes
+  std::unordered_map<std::string, Asked> askedAhead_;
   std::size_t askedBytes_ = 0;
   std::unordered_map<std::string, bool> opaque_;  // learnt when read, kept when the picture goes
   std::size_t readPictures_ = 0;

@@ -4,6 +4,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <cstring>
+
 namespace delve {
 namespace {
 
@@ -69,6 +71,11 @@ void blendOpaque(PixelRows from, PixelRows to, int width, int height, std::uint8
 
 void blendWithAlpha(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha) {
   blend<Source::WithAlpha>(from.pixels, from.pitch, to, width, height, alpha);
+}
+
+void copyPixels(PixelRows from, PixelRows to, int width, int height) {
+  for (int y = 0; y < height; ++y)
+    std::memcpy(to.pixels + y * to.pitch, from.pixels + y * from.pitch, std::size_t(width) * 4);
 }
 
 void blendColor(PixelRows to, int width, int height, std::uint32_t rgb, std::uint8_t alpha) {
