@@ -15,6 +15,12 @@ add_custom_command(
   COMMENT "Drawing the program's icon at the desktop's sizes")
 add_custom_target(delve_icons ALL DEPENDS ${icon_files})
 
+# The store page is the homepage, unless it is still one of the reserved example addresses.
+if(DELVE_STORE_PAGE_URL MATCHES "^[a-z]+://([^/]*\\.)?example\\.(org|com|net)(/|$)")
+  set(DELVE_METAINFO_HOMEPAGE "")
+else()
+  set(DELVE_METAINFO_HOMEPAGE "  <url type=\"homepage\">${DELVE_STORE_PAGE_URL}</url>\n")
+endif()
 set(DELVE_LINUX_DIR ${CMAKE_BINARY_DIR}/linux)
 configure_file(dist/linux/delve.desktop.in ${DELVE_LINUX_DIR}/${DELVE_APP_ID}.desktop @ONLY)
 configure_file(dist/linux/delve.metainfo.xml.in ${DELVE_LINUX_DIR}/${DELVE_APP_ID}.metainfo.xml @ONLY)

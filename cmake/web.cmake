@@ -1,20 +1,18 @@
 # The browser's build (scripts/web configures it with emcmake): the game's layers on the page's
 # backend of src/platform/web, without SDL. The page goes to site/ of the build folder: index.html,
-# offline.js, delve.js, delve.wasm, assets/ (the desktop build's generated pictures and sounds, the
-# catalogue and the catalogue's font files), the manifest with icons/, and last the service worker,
-# which lists every file that the build put there.
-set(DELVE_WEB_ASSETS "${CMAKE_SOURCE_DIR}/build/default/assets" CACHE PATH
-    "The pictures and sounds drawn by the desktop build's generator")
-set(DELVE_WEB_ICONS "${CMAKE_SOURCE_DIR}/build/default/icons" CACHE PATH
-    "The program's icon at the desktop's sizes, drawn by the desktop build's generator")
-set(DELVE_FONT_DIR "/usr/share/fonts/truetype/nanum" CACHE PATH "Where the catalogue's font files are")
-if(NOT EXISTS ${DELVE_WEB_ASSETS}/catalogue.txt)
-  message(FATAL_ERROR "No generated assets in ${DELVE_WEB_ASSETS}: build the desktop's delve_assets first")
+# offline.js, delve.js, delve.wasm, assets/ (made by the desktop build, cmake/assets.cmake), the
+# manifest with icons/, and last the service worker, which lists every file that the build put there.
+set(DELVE_DESKTOP_BUILD "${CMAKE_SOURCE_DIR}/build/default" CACHE PATH
+    "The desktop build whose delve_assets and delve_icons made the assets and the icons")
+set(desktop_assets ${DELVE_DESKTOP_BUILD}/assets)
+set(desktop_icons ${DELVE_DESKTOP_BUILD}/icons)
+if(NOT EXISTS ${desktop_assets}/catalogue.txt)
+  message(FATAL_ERROR "No assets in ${desktop_assets}: build the desktop's delve_assets first")
 endif()
 set(manifest_icons)
 foreach(size ${DELVE_ICON_SIZES})
-  if(NOT EXISTS ${DELVE_WEB_ICONS}/${size}x${size}.png)
-    message(FATAL_ERROR "No icon ${DELVE_WEB_ICONS}/${size}x${size}.png: build the desktop's delve_icons first")
+  if(NOT EXISTS ${desktop_icons}/${size}x${size}.png)
+    message(FATAL_ERROR "No icon ${desktop_icons}/${size}x${size}.png: build the desktop's delve_icons first")
   endif()
   list(APPEND manifest_icons "{\"src\": \"icons/${size}x${size}.png\", \"sizes\": \"${size}x${size}\", \"type\": \"image/png\"}")
 endforeach()
@@ -38,35 +36,25 @@ set_target_properties(delve_web PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${site}
   LINK_DEPENDS ${page_js})
 
-# The catalogue's font files, made fit for the browser's font loader.
+# The page's assets: the desktop's fonts, sounds and catalogue as they are, its pictures as WebP
+# (the PNGs' pixels, smaller) and the PNG icon that the page names as its own.
 find_program(DELVE_NODE NAMES node nodejs REQUIRED)
-file(STRINGS ${CMAKE_SOURCE_DIR}/assets/catalogue.txt font_lines REGEX "^font ")
-set(font_names)
-foreach(line ${font_lines})
-  string(REGEX MATCH "file=([^ ]+)" _ "${line}")
-  list(APPEND font_names ${CMAKE_MATCH_1})
-endforeach()
-list(REMOVE_DUPLICATES font_names)
-set(web_fonts)
-foreach(name ${font_names})
-  add_custom_command(
-    OUTPUT ${site}/assets/${name}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/assets
-    COMMAND ${DELVE_NODE} ${CMAKE_SOURCE_DIR}/tools/web/font_for_web.mjs ${DELVE_FONT_DIR}/${name} ${site}/assets/${name}
-    DEPENDS ${DELVE_FONT_DIR}/${name} ${CMAKE_SOURCE_DIR}/tools/web/font_for_web.mjs
-    COMMENT "Font ${name} for the browser")
-  list(APPEND web_fonts ${site}/assets/${name})
-endforeach()
+include(cmake/catalogue.cmake)
+delve_catalogue(font file fonts)
+delve_catalogue(sound file sounds)
+set(shared catalogue.txt app_icon.png ${fonts} ${sounds})
+list(TRANSFORM shared PREPEND ${desktop_assets}/)
 
 configure_file(${CMAKE_SOURCE_DIR}/src/platform/web/manifest.webmanifest.in ${site}/manifest.webmanifest @ONLY)
 set(page_source ${CMAKE_SOURCE_DIR}/src/platform/web)
 add_custom_target(delve_web_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page_source}/index.html ${page_source}/offline.js ${site}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DELVE_WEB_ASSETS} ${site}/assets
-  COMMAND ${CMAKE_COMMAND} -E remove -f ${site}/assets/.stamp
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DELVE_WEB_ICONS} ${site}/icons
-  DEPENDS ${web_fonts}
-  COMMENT "Gathering the page and its assets")
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${site}/assets
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${DELVE_DESKTOP_BUILD}/web-pictures ${site}/assets
+  COMMAND ${CMAKE_COMMAND} -E copy ${shared} ${site}/assets
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${desktop_icons} ${site}/icons
+  COMMENT "Gathering the page and its assets"
+  VERBATIM)
 add_dependencies(delve_web delve_web_site)
 
 # The service worker, from the files that the site holds once everything else is built: a target

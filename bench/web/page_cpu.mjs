@@ -1,7 +1,11 @@
 // The browser build's cost: the CPU that headless chromium spends over 20 seconds of play on the
 // game's page against a page that only runs requestAnimationFrame, and the size of the download.
 //
-//   node bench/web/page_cpu.mjs [SECONDS]      (after scripts/web --build-only)
+//   node bench/web/page_cpu.mjs [SECONDS] [--threads]      (after scripts/web --build-only)
+//
+// --threads also names where each page's CPU goes: every thread of every chromium process (the
+// renderer's main thread, its compositor and sound threads, the display compositor, the browser's
+// sound service), as /proc counts them.
 //
 // A third page shows what any animation costs the browser: a canvas of the game's size of which
 // a few pixels change at 30 frames a second. Every page gets the same taps at the same pace, so
@@ -13,7 +17,8 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { launch, servedSite, site } from "../../tests/web/browser.mjs";
 
-const seconds = Number(process.argv[2] ?? 20);
+const seconds = Number(process.argv.slice(2).find((a) => !a.startsWith("--")) ?? 20);
+const byThread = process.argv.includes("--threads");
 // The clock ticks of /proc/PID/stat (USER_HZ, 100 on Linux).
 const kTick = 100;
 
@@ -36,7 +41,7 @@ function descendants() {
       const stat = readFileSync(`/proc/${name}/stat`, "utf8");
       const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
       const type = /--type=([a-z-]+)/.exec(readFileSync(`/proc/${name}/cmdline`, "latin1"))?.[1] ?? "browser";
-      parents.set(Number(name), { parent: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]), type });
+      parents.set(Number(name), { pid: Number(name), parent: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]), type });
     } catch {}
   }
   const ours = new Set([process.pid]);
@@ -52,12 +57,28 @@ function descendants() {
   return [...ours].map((pid) => parents.get(pid));
 }
 
-// Seconds of CPU by kind of process, and in all.
+// Seconds of CPU of each thread of a process, by the kind of process and the thread's name.
+function threadsOf(p) {
+  const cpu = {};
+  try {
+    for (const tid of readdirSync(`/proc/${p.pid}/task`)) {
+      const stat = readFileSync(`/proc/${p.pid}/task/${tid}/stat`, "utf8");
+      const name = `${p.type} ${stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")"))}`;
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      cpu[name] = (cpu[name] ?? 0) + (Number(fields[11]) + Number(fields[12])) / kTick;
+    }
+  } catch {}
+  return cpu;
+}
+
+// Seconds of CPU by kind of process (and with --threads by thread), and in all.
 function browserCpu() {
   const byType = { all: 0 };
   for (const p of descendants()) {
     byType[p.type] = (byType[p.type] ?? 0) + p.cpu / kTick;
     byType.all += p.cpu / kTick;
+    if (byThread)
+      for (const [name, cpu] of Object.entries(threadsOf(p))) byType["thread " + name] = (byType["thread " + name] ?? 0) + cpu;
   }
   return byType;
 }
@@ -120,10 +141,19 @@ const percent = (x) => (100 * x).toFixed(1) + "%";
 for (const r of results)
   console.log(
     `${r.name.padEnd(10)}  chromium ${percent(r.chromium)} of a core (${Object.entries(r.byType)
-      .filter(([t]) => t !== "all")
+      .filter(([t]) => t !== "all" && !t.startsWith("thread "))
       .map(([t, v]) => `${t} ${percent(v)}`)
       .join(", ")}), renderer main thread ${percent(r.renderer)}`
   );
+if (byThread) {
+  const names = [...new Set(results.flatMap((r) => Object.keys(r.byType).filter((t) => t.startsWith("thread "))))];
+  const rows = names
+    .map((t) => [t.slice(7), results.map((r) => r.byType[t] ?? 0)])
+    .filter(([, xs]) => xs.some((x) => x >= 0.001))
+    .sort((a, b) => b[1][2] - a[1][2]);
+  console.log("by thread".padEnd(34) + results.map((r) => r.name.padStart(11)).join(""));
+  for (const [name, xs] of rows) console.log(name.padEnd(34) + xs.map((x) => percent(x).padStart(11)).join(""));
+}
 const [e, a, g] = results;
 const ratio = (x, y) => `chromium ${(x.chromium / y.chromium).toFixed(2)}x, renderer ${(x.renderer / y.renderer).toFixed(2)}x`;
 console.log(`game / empty page: ${ratio(g, e)}; animation / empty page: ${ratio(a, e)}; game / animation: ${ratio(g, a)}`);

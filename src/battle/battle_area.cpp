@@ -27,6 +27,7 @@ void BattleArea::onRelease(const Touch&) {
   s.monsterhp -= tapDamage(s);
   s.hppixel = hpPixel(s.monsterhp, s.tmonsterhp);
   createFloatingNumber(context(), FloatingKind::Tap);
+  context().feedback.tapHint = false;  // the first tap that lands has learnt it
 }
 
 void BattleArea::onKeyRelease(Key key) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/hero.h"
 #include "core/depths.h"
 
 namespace delve {
@@ -18,6 +19,9 @@ void drop(GameContext& context, std::string_view kind) {
   item.x = context.platform.random.range(std::ceil(dx - 15), std::floor(dx + 15));
   item.y = 449;
 }
+
+// Where a pickup's amount starts to rise: over the middle of the hero's head.
+constexpr double kHeroMiddle = 50, kOverHead = 34;
 
 // A chance of 1 in k: a draw from 0 to k - 1 that must come out 0.
 bool oneIn(Random& random, double k) {
@@ -69,23 +73,34 @@ void LootItem::onCreate() {
 
 void LootItem::pickUp() {
   Wp1& s = wp1();
+  double gained = 0;
   switch (row.type) {
     case LootType::Tier: {
       auto [a, b] = tierBounds(row.tier, s.stage, s.option[9]);
-      s.m[row.tier] += random().range(a, b);
+      gained = random().range(a, b);
+      s.m[row.tier] += gained;
       break;
     }
     case LootType::Small:
-      s.m[row.tier] += random().range(1, 3);
+      gained = random().range(1, 3);
+      s.m[row.tier] += gained;
       if (row.bonusChance > 0 && oneIn(random(), row.bonusChance)) s.m[row.tier + 1] += 1;
       break;
     case LootType::Rare:
-      s.m[row.tier] += 1;
+      gained = 1;
+      s.m[row.tier] += gained;
       break;
     case LootType::Crystal:
-      s.crystal += 1 + std::floor(s.stage / 10);
+      gained = 1 + std::floor(s.stage / 10);
+      s.crystal += gained;
       break;
   }
+  // What it gave rises from the hero, over the head.
+  const Character* hero = findCharacter(world());
+  cue(context(), {CueKind::PickedUp,
+                  {row.kind, 0, (hero ? hero->x : x) + kHeroMiddle, (hero ? hero->y : y) - kOverHead},
+                  gained,
+                  row.tier});
   destroy();
 }
 

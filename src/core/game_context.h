@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/feedback.h"
 #include "core/func.h"
 #include "core/save_file.h"
 #include "core/timers.h"
@@ -29,6 +30,8 @@ struct GameContext {
   std::string bannerId;
   // Where the game tells the person running it what a player never needs to see.
   std::ostream* log = &std::cerr;
+  // What the screen shows in answer to the player; no rule reads it.
+  Feedback feedback;
   // The last write of the save file: the frame it ran in and whether it reached the disk.
   struct SaveOutcome {
     std::int64_t frame = -1;
@@ -39,6 +42,17 @@ struct GameContext {
 // Asks for a save: the file is written on the next frame, once however many ask in one frame.
 inline void requestSave(GameContext& context) {
   context.state->setTimer(wp1timers::kSaveWrite, 1);
+}
+
+// Leaves a cue for the screen, stamped with this frame.
+inline void cue(GameContext& context, Cue c) {
+  c.frame = context.world.frame();
+  context.feedback.post(c);
+}
+
+// Leaves what an action did on screen at `at`; an answer of no kind leaves nothing.
+inline void answerAt(GameContext& context, const Answer& answer, const CueAnchor& at) {
+  if (answer.kind != CueKind::None) cue(context, {answer.kind, at, answer.value, 0, answer.says});
 }
 
 }  // namespace delve

@@ -10,16 +10,38 @@
 
 namespace delve {
 
+namespace {
+
+// A whole number from 10^16 on, as the digits of its shortest text that reads back as the same value,
+// written out with zeros: the binary value's digits past the seventeenth are noise and would show
+// as made-up amounts (1e24 is "1000000000000000000000000", not "999999999999999983222784").
+std::string wholeDigits(double v) {
+  const std::string scientific = decimal::shortestScientific(std::abs(v));
+  const std::string_view sci(scientific);
+  const std::size_t e = sci.find('e');
+  std::string digits = v < 0 ? "-" : "";
+  const std::size_t first = digits.size();
+  for (char c : sci.substr(0, e))
+    if (c != '.') digits += c;
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
+  digits.append(first + std::size_t(exponent) + 1 - digits.size(), '0');
+  return digits;
+}
+
+}  // namespace
+
 std::string num(double value) {
   if (!std::isfinite(value)) return value != value ? "nan" : (value > 0 ? "inf" : "-inf");
   // Most texts are whole numbers of a handful of digits: print those as integers, which is much
-  // quicker than the exact decimal form of a double.
-  if (value == std::trunc(value) && std::abs(value) < 1e18) {
+  // quicker than the decimal forms of a double. Below 10^16 a whole double's digits are all exact.
+  if (value == std::trunc(value) && std::abs(value) < 1e16) {
     char buffer[24];
     const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
     return std::string(buffer, whole.ptr);
   }
-  std::string text = value == std::trunc(value) ? decimal::rounded(value) : decimal::shortestFixed(value);
+  if (value == std::trunc(value)) return wholeDigits(value);
+  std::string text = decimal::shortestFixed(value);
   if (text == "-0") text = "0";
   return text;
 }
@@ -43,19 +65,11 @@ std::string smallAmount(double v) {
   return text.empty() ? "0" : text;
 }
 
-// From 10^16 on, the digits come from the shortest text that reads back as the same value: the
-// binary format's digits past the seventeenth are noise and would show as made-up amounts, and the
-// powers of ten above 10^22 are not exact, so dividing by them would misplace digits.
+// From 10^16 on, the digits come from the shortest text that reads back as the same value (see
+// wholeDigits); the powers of ten above 10^22 are not exact either, so dividing by them would
+// misplace digits.
 std::string largeAmount(double v) {
-  const std::string scientific = decimal::shortestScientific(v);
-  const std::string_view sci(scientific);
-  const std::size_t e = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e))
-    if (c != '.') digits += c;
-  int exponent = 0;
-  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
-  digits.append(std::size_t(exponent) + 1 - digits.size(), '0');
+  const std::string digits = wholeDigits(std::trunc(v));
 
   // Groups of four from the right; the top unit word takes everything above it.
   const int groups = std::min<int>(int(digits.size() + 3) / 4, 1 + int(kUnitWords.size()));

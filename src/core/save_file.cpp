@@ -312,6 +312,7 @@ bool SaveFile::load(Wp1& state) {
     if (!key.loaded) continue;
     key.field.get(state) = values && (*values)[i] ? *(*values)[i] : key.fallback;
   }
+  foundSave_ = values.has_value();
   if (!asideLabel_.empty()) keepAside();
   return !stopped_;
 }

@@ -72,6 +72,8 @@ class SaveFile {
   // Puts the last write on the disk if it went there quickly: at the end of a run.
   bool settle();
 
+  // Whether the load found a save (or its backup) to load; false for a new game.
+  bool foundSave() const { return foundSave_; }
   // Why the load stopped the game; empty while it did not.
   const std::string& stopReason() const { return stopReason_; }
   // For the player, once: where a save that could not be loaded was kept. Empty when none was.
@@ -108,6 +110,7 @@ class SaveFile {
   std::ostream& report_;
   bool failing_ = false;
   bool stopped_ = false;
+  bool foundSave_ = false;
   std::string stopReason_;
   std::string asideLabel_;  // what the file to keep aside is ("damaged", "unreadable"); empty if none
   std::string asideWhy_;    // for the message once it is kept

@@ -1,5 +1,7 @@
 #include "core/text_tables.h"
 
+#include "core/number_text.h"
+
 namespace delve::texts {
 
 // Several labels end in a blank that separates them from an amount appended later.
@@ -88,4 +90,37 @@ const std::array<std::string_view, 16> kMessages = {
     "등록 완료!",
 };
 
+// clang-format off
+const std::array<SayText, static_cast<int>(Say::Count)> kFeedbackTexts = {{
+    {.before = "+1단계", .after = "", .number = false},
+    {.before = "", .after = "/5강화", .number = true},
+    {.before = "", .after = "등급", .number = true},
+    {.before = "+1채", .after = "", .number = false},
+    {.before = "열쇠 획득!", .after = "", .number = false},
+    {.before = "+", .after = "%", .number = true},
+    {.before = "", .after = "/10단계", .number = true},
+    {.before = "", .after = "급!", .number = true},
+    {.before = "+", .after = "", .number = true},
+    {.before = "MAX", .after = "", .number = false},
+    {.before = "완료", .after = "", .number = false},
+    {.before = "", .after = "초", .number = true},
+    {.before = "터치!", .after = "", .number = false},
+    {.before = "환생 완료!", .after = "", .number = false},
+    {.before = "환생 총데미지 +", .after = "%", .number = true},
+    {.before = "이 버전에서는 랭킹을 볼 수 없습니다", .after = "", .number = false},
+}};
+// clang-format on
+
 }  // namespace delve::texts
+
+namespace delve {
+
+std::string say(texts::Say text, double number) {
+  const texts::SayText& t = texts::kFeedbackTexts[static_cast<std::size_t>(text)];
+  std::string out(t.before);
+  if (t.number) out += num(number);
+  out += t.after;
+  return out;
+}
+
+}  // namespace delve

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/sounds.h"
 #include "economy/equipment_panel.h"
+#include "ui/answer_looks.h"
 #include "ui/input_rules.h"
 #include "ui/popup.h"
 
@@ -90,8 +91,10 @@ void rerollAccessory(GameContext& context, const AccessoryRow& row) {
   // Nothing that spends crystals can act while the confirmation is open: no second check.
   w.crystal -= rerollCost(grade);
   random.reseed();
+  double reached = 0;  // the grade a grade-up reached, for the screen
   if (random.range(0, 99) < kGradeUpRolls && grade < kTopGrade) {
     a.lv = grade + 1;  // the potentials stay as they were
+    reached = a.lv;
   } else {
     redraw(w, random, worn(a), grade, a.op1, a.index1);
     redraw(w, random, worn(a), grade, a.op2, a.index2);
@@ -103,6 +106,9 @@ void rerollAccessory(GameContext& context, const AccessoryRow& row) {
   requestSave(context);
   // On wp1, not on the reroll button: a tab switch in this frame removes the button before it fires.
   context.state->setTimer(wp1timers::kRerollRecompute, 1);
+  // Its reroll button answers it: the confirmation came from it, and no tab switches while it is open.
+  if (auto* button = dynamic_cast<PanelControl*>(context.world.find(row.rerollKind)))
+    button->answer({CueKind::Rerolled, reached});
 }
 
 void toggleWorn(GameContext& context, const AccessoryRow& row) {
@@ -138,6 +144,10 @@ void RerollButton::onRelease(const Touch& touch) {
   if (listButtonTap(context(), touch)) requestReroll(panel.screen, row);
 }
 
+ButtonState RerollButton::state() const {
+  return wp1().crystal >= rerollCost(wp1().accessory(row.number).lv) ? kReady : unaffordable;
+}
+
 WearToggle::WearToggle(GameContext& c, const Panel& p, const AccessoryRow& r)
     : PanelControl(c, r.wearKind, p, kWearToggleX, r.buttons), row(r) {
   sprite = "acc0";  // its hit area; the drawing layer shows the worn mark
@@ -167,8 +177,9 @@ void drawAccessories(GameContext& context, Canvas& canvas, const Panel& panel) {
                 colors::kWhite);
     if (drawing) {
       const auto& lines = drawing->accessoryLines[row.number - 1];
-      canvas.text("font0", lines[0], kLineX, panel.y + row.line1, Align::Left, colors::kWhite);
-      canvas.text("font0", lines[1], kLineX, panel.y + row.line2, Align::Left, colors::kWhite);
+      const Color ink = rerolledInkOf(context, row.rerollKind);
+      canvas.text("font0", lines[0], kLineX, panel.y + row.line1, Align::Left, ink);
+      canvas.text("font0", lines[1], kLineX, panel.y + row.line2, Align::Left, ink);
     }
     canvas.text("font0", "재설정비용 : " + num(rerollCost(a.lv)) + "크리스탈", kLineX, panel.y + row.costLine,
                 Align::Left, colors::kWhite);

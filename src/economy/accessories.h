@@ -80,7 +80,7 @@ void addToStat(Wp1& wp1, double stat, double amount);
 // crystals are short. Neither plays a sound.
 void requestReroll(Screen& screen, const AccessoryRow& row);
 // The confirmed reroll: pays, draws the grade-up or the two potentials, asks for a save and for the
-// recompute on the next frame.
+// recompute on the next frame. Its two lines flash on screen, or the new grade rises.
 void rerollAccessory(GameContext& context, const AccessoryRow& row);
 // Wears the accessory or takes it off, and recomputes at once.
 void toggleWorn(GameContext& context, const AccessoryRow& row);
@@ -97,6 +97,7 @@ class RerollButton : public PanelControl {
  public:
   RerollButton(GameContext& c, const Panel& panel, const AccessoryRow& row);
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override;
   const AccessoryRow& row;
 };
 
@@ -109,7 +110,7 @@ class WearToggle : public PanelControl {
   const AccessoryRow& row;
 
  protected:
-  void drawFace(Canvas&, double) override {}
+  void drawFace(Canvas&, double, double) override {}
 };
 
 // The accessories' part of panel 2: the four rows from offset 750 down, backgrounds included.

@@ -33,21 +33,34 @@ bool buildingUnlocked(const Wp1& wp1, int row) {
   return b.minFloor <= 0 || wp1.stage >= b.minFloor;
 }
 
-void buyBuilding(GameContext& context, int row) {
+ButtonState buildingState(const GameContext& context, int row) {
+  const Wp1& w = context.wp1;
+  if (!buildingUnlocked(w, row)) return {Readiness::Locked};
+  if (w.money < buildingRow(row).price) return unaffordable;
+  if (w.build[static_cast<std::size_t>(row - 1)] >= kBuildingCap) return {Readiness::AtCap};
+  return kReady;
+}
+
+Answer buyBuilding(GameContext& context, int row) {
   Wp1& w = context.wp1;
-  const BuildingRow& b = buildingRow(row);
-  double& count = w.build[static_cast<std::size_t>(row - 1)];
-  if (!buildingUnlocked(w, row)) {
-    refuse(context, Message::kFloorTooLow);
-  } else if (w.money < b.price) {
-    refuse(context, Message::kNotEnoughMiles);
-  } else if (count >= kBuildingCap) {
-    refuse(context, Message::kAtMaximum);
-  } else {
-    w.money -= b.price;
-    count += 1;
-    context.platform.audio.play(sounds::kCash1);
+  // Each refusal shows its notice, which answers it.
+  switch (buildingState(context, row).readiness) {
+    case Readiness::Locked:
+      refuse(context, Message::kFloorTooLow);
+      return {};
+    case Readiness::Unaffordable:
+      refuse(context, Message::kNotEnoughMiles);
+      return {};
+    case Readiness::AtCap:
+      refuse(context, Message::kAtMaximum);
+      return {};
+    default:
+      break;
   }
+  w.money -= buildingRow(row).price;
+  w.build[static_cast<std::size_t>(row - 1)] += 1;
+  context.platform.audio.play(sounds::kCash1);
+  return Answer::bought(texts::Say::Building);
 }
 
 BuildingButton::BuildingButton(GameContext& c, const Panel& p, int r)
@@ -58,7 +71,7 @@ BuildingButton::BuildingButton(GameContext& c, const Panel& p, int r)
 }
 
 void BuildingButton::onRelease(const Touch& touch) {
-  if (listButtonTap(context(), touch)) buyBuilding(context(), row);
+  if (listButtonTap(context(), touch)) answer(buyBuilding(context(), row));
 }
 
 void createBuildings(GameContext& context, Panel& panel) {

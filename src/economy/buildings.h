@@ -9,9 +9,10 @@ namespace delve {
 
 inline constexpr double kBuildingButtonX = 573;
 
-// Buys one building of row r (1..9); the checks run in this order and the first that fails shows
-// its notice with `cancel`: the floor, the miles, the cap.
-void buyBuilding(GameContext& context, int row);
+// Whether row r's purchase would go through, by its checks in order: the floor, the miles, the cap.
+ButtonState buildingState(const GameContext& context, int row);
+// Buys one building of row r (1..9); the first check that fails shows its notice with `cancel`.
+Answer buyBuilding(GameContext& context, int row);
 // Whether row r's floor check passes on the current floor.
 bool buildingUnlocked(const Wp1& wp1, int row);
 
@@ -20,6 +21,7 @@ class BuildingButton : public PanelControl {
  public:
   BuildingButton(GameContext& c, const Panel& panel, int row);
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override { return buildingState(context(), row); }
   const int row;
 };
 

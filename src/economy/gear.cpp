@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/popups.h"
 #include "core/sounds.h"
+#include "ui/answer_looks.h"
 #include "ui/input_rules.h"
 #include "ui/popup.h"
 
@@ -54,27 +55,26 @@ std::string costLine(double cost) {
   return "비용 : " + amountText(cost);
 }
 
-void text(Canvas& canvas, const char* font, const std::string& line, double x, double y, double width) {
-  canvas.text(font, line, x, y, Align::Left, colors::kWhite, 1, width);
+// A row's lines; `dx` shakes them with a failed attempt, `ink` reddens a refused price.
+void name(Canvas& canvas, const std::string& line, double y, double dx = 0) {
+  canvas.text("font1", line, kNameX + dx, y, Align::Left, colors::kWhite, 1, kNameWidth);
 }
-void name(Canvas& canvas, const std::string& line, double y) {
-  text(canvas, "font1", line, kNameX, y, kNameWidth);
-}
-void detail(Canvas& canvas, const std::string& line, double y) {
-  text(canvas, "font0", line, kDetailX, y, kDetailWidth);
+void detail(Canvas& canvas, const std::string& line, double y, double dx = 0, Color ink = colors::kWhite) {
+  canvas.text("font0", line, kDetailX + dx, y, Align::Left, ink, 1, kDetailWidth);
 }
 
 void drawWeaponRows(const GameContext& context, Canvas& canvas, double y) {
   const Wp1& w = context.wp1;
   const double L = w.weaponlevel, I = w.imiweaponlevel;
   name(canvas, weaponName(context) + " " + num(weaponStage(L)) + "단계", y + kWeaponNameLine);
-  detail(canvas, costLine(std::ceil(weaponLevelCost(L))), y + kWeaponCostLine);
+  detail(canvas, costLine(std::ceil(weaponLevelCost(L))), y + kWeaponCostLine, 0,
+         lineInkOf(context, kinds::weaponbuy));
   canvas.sprite("weapon_" + std::to_string(weaponLookIndex(w.weaponskin)), 0, kWeaponImageX,
                 y + kWeaponImage);
 
   name(canvas, weaponName(context) + " 모조품 " + num(I) + "/5강화", y + kImitationNameLine);
   detail(canvas, I < kTopImitationGrade ? costLine(std::ceil(imitationCost(I))) : kTopGradeLine,
-         y + kImitationCostLine);
+         y + kImitationCostLine, 0, lineInkOf(context, kinds::imiweaponbuy));
   detail(canvas, "때린 데미지의 " + num(10 + I * (I + 1) / 2) + "%만큼 때린다!", y + kImitationEffectLine);
   // The imitation copies the newest look of the weapon, whichever look is worn.
   canvas.sprite("weapon_" + std::to_string(weaponNameIndex(L)), 0, kWeaponImageX, y + kImitationImage);
@@ -84,13 +84,14 @@ void drawArmourRow(const GameContext& context, Canvas& canvas, double y, const A
   const Wp1& w = context.wp1;
   const double g = w.*row.grade;
   const bool top = g >= kTopArmourGrade;
-  name(canvas, (context.func.*row.names)[armourIndex(g)], y + row.nameLine);
-  detail(canvas, top ? kTopGradeLine : costLine(armourAttemptCost(g)), y + row.costLine);
-  detail(canvas, context.func.option[row.stat] + " +" + num((g - 1) * row.perGrade) + "%",
-         y + row.effectLine);
-  if (!top) detail(canvas, kAttemptHint, y + row.hintLine);
+  const double dx = rowShakeOf(context, row.button);
+  name(canvas, (context.func.*row.names)[armourIndex(g)], y + row.nameLine, dx);
+  detail(canvas, top ? kTopGradeLine : costLine(armourAttemptCost(g)), y + row.costLine, dx);
+  detail(canvas, context.func.option[row.stat] + " +" + num((g - 1) * row.perGrade) + "%", y + row.effectLine,
+         dx);
+  if (!top) detail(canvas, kAttemptHint, y + row.hintLine, dx);
   canvas.sprite(std::string(row.layer->walkPicture) + std::to_string(armourIndex(w.*row.layer->look)), 0,
-                row.imageX, y + row.image);
+                row.imageX + dx, y + row.image);
 }
 
 }  // namespace
@@ -115,59 +116,81 @@ double armourAttemptCost(double g) {
   return std::ceil(std::pow(100.0, 1 + g * 47 / 51));
 }
 
-void buyWeaponLevel(GameContext& context) {
+ButtonState weaponLevelState(const GameContext& context) {
+  return context.wp1.money < weaponLevelCost(context.wp1.weaponlevel) ? unaffordable : kReady;
+}
+
+ButtonState imitationState(const GameContext& context) {
+  const Wp1& w = context.wp1;
+  if (w.imiweaponlevel >= kTopImitationGrade) return {Readiness::AtCap};
+  return w.money < imitationCost(w.imiweaponlevel) ? unaffordable : kReady;
+}
+
+ButtonState armourState(const GameContext& context, const ArmourRow& row) {
+  const Wp1& w = context.wp1;
+  const double grade = w.*row.grade;
+  if (grade >= kTopArmourGrade) return {Readiness::AtCap};
+  return w.money < armourAttemptCost(grade) ? unaffordable : kReady;
+}
+
+Answer buyWeaponLevel(GameContext& context) {
   Wp1& w = context.wp1;
-  const double cost = weaponLevelCost(w.weaponlevel);
-  if (w.money < cost) {
+  if (weaponLevelState(context).dimmed()) {
     play(context, sounds::kCancel);
-    return;
+    return {CueKind::Refused};
   }
-  w.money -= cost;
+  w.money -= weaponLevelCost(w.weaponlevel);
   w.weaponlevel += 1;
   // Every tenth level puts on the newest look; there are no looks past the last.
   if (std::fmod(w.weaponlevel, 10) == 0) w.weaponskin = newestWeaponLook(w.weaponlevel);
   w.weapondamage = weapondamageFor(w.weaponlevel);
   w.damage1 = attackValue(w);
   play(context, sounds::kCash1);
+  return Answer::bought(texts::Say::Level);
 }
 
-void buyImitationGrade(GameContext& context) {
+Answer buyImitationGrade(GameContext& context) {
   Wp1& w = context.wp1;
-  const double cost = imitationCost(w.imiweaponlevel);
-  if (w.money < cost || w.imiweaponlevel >= kTopImitationGrade) {
+  if (imitationState(context).dimmed()) {
     play(context, sounds::kCancel);
-    return;
+    return {CueKind::Refused};
   }
-  w.money -= cost;
+  w.money -= imitationCost(w.imiweaponlevel);
   w.imiweaponlevel += 1;
   play(context, sounds::kCash1);
+  return Answer::bought(texts::Say::Imitation, w.imiweaponlevel);
 }
 
-void attemptArmourUpgrade(GameContext& context, const ArmourRow& row) {
+Answer attemptArmourUpgrade(GameContext& context, const ArmourRow& row) {
   Wp1& w = context.wp1;
   double& grade = w.*row.grade;
-  if (grade >= kTopArmourGrade) {
-    refuse(context, Message::kAtMaximum);
-    return;
+  // Both refusals show their notice, which answers them.
+  switch (armourState(context, row).readiness) {
+    case Readiness::AtCap:
+      refuse(context, Message::kAtMaximum);
+      return {};
+    case Readiness::Unaffordable:
+      refuse(context, Message::kNotEnoughMiles);
+      return {};
+    default:
+      break;
   }
-  const double cost = armourAttemptCost(grade);
-  if (w.money < cost) {
-    refuse(context, Message::kNotEnoughMiles);
-    return;
-  }
-  w.money -= cost;
+  w.money -= armourAttemptCost(grade);
   // Above 49 of 0..99: half the attempts succeed; a failure keeps the miles spent.
+  Answer answer{CueKind::Failed};
   if (context.platform.random.range(0, 99) > 49) {
     w.option[row.stat] += row.perGrade;
     grade += 1;
     w.*row.layer->look = grade;
     dressHero(context);
     openNotice(context, Message::kUpgradeSucceeded);
+    answer = Answer::bought(texts::Say::ArmourGrade, grade);
   } else {
     openNotice(context, Message::kUpgradeFailed);
   }
   play(context, sounds::kCash1);
   requestSave(context);
+  return answer;
 }
 
 bool canStepLook(const Wp1& w, const LookRow& row, int step) {
@@ -175,14 +198,15 @@ bool canStepLook(const Wp1& w, const LookRow& row, int step) {
   return step < 0 ? look > row.lowest : look < row.newest(w.*row.reached);
 }
 
-void stepLook(GameContext& context, const LookRow& row, int step) {
+Answer stepLook(GameContext& context, const LookRow& row, int step) {
   if (!canStepLook(context.wp1, row, step)) {
     play(context, sounds::kCancel);
-    return;
+    return {CueKind::Refused};
   }
   context.wp1.*row.look += step;
   // The walking layers take the new picture; the weapon is drawn from its look every frame.
   dressHero(context);
+  return {};
 }
 
 GearButton::GearButton(GameContext& c, const Panel& p, const GearButtonRow& r)
@@ -191,7 +215,7 @@ GearButton::GearButton(GameContext& c, const Panel& p, const GearButtonRow& r)
 }
 
 void GearButton::onRelease(const Touch& touch) {
-  if (listButtonTap(context(), touch)) row.buy(context());
+  if (listButtonTap(context(), touch)) answer(row.buy(context()));
 }
 
 LookArrow::LookArrow(GameContext& c, const Panel& p, const LookRow& r, int s)
@@ -202,13 +226,13 @@ LookArrow::LookArrow(GameContext& c, const Panel& p, const LookRow& r, int s)
 }
 
 void LookArrow::onRelease(const Touch& touch) {
-  if (listButtonTap(context(), touch)) stepLook(context(), row, step);
+  if (listButtonTap(context(), touch)) answer(stepLook(context(), row, step));
 }
 
-void LookArrow::drawFace(Canvas& canvas, double top) {
+void LookArrow::drawFace(Canvas& canvas, double left, double top) {
   const bool can = canStepLook(wp1(), row, step);
   const char* picture = step < 0 ? (can ? "left1" : "left2") : (can ? "right1" : "right2");
-  canvas.sprite(picture, 0, x, top);
+  canvas.sprite(picture, 0, left, top);
 }
 
 void createGearControls(GameContext& context, Panel& panel) {
@@ -227,7 +251,8 @@ void drawGear(GameContext& context, Canvas& canvas, const Panel& panel) {
     return top + kRowHeight > list.y && top < list.y + list.h;
   };
   for (int row = 0; row < kGearRowCount; ++row)
-    if (shows(row)) canvas.sprite("row_back", 0, 0, panel.y + row * kRowHeight);
+    if (shows(row))
+      canvas.sprite(row < 2 ? "row_back_weapon" : "row_back_armour", 0, 0, panel.y + row * kRowHeight);
   if (shows(0) || shows(1)) drawWeaponRows(context, canvas, panel.y);
   for (int piece = 0; piece < 3; ++piece)
     if (shows(piece + 2)) drawArmourRow(context, canvas, panel.y, kArmourRows[piece]);

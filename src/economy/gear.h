@@ -17,6 +17,7 @@ namespace delve {
 // One armour piece: what it raises, which hero layer wears it, and where its row draws (offsets from
 // the panel's position).
 struct ArmourRow {
+  std::string_view button;  // the kind of its upgrade button
   double Wp1::*grade;
   const HeroLayerRow* layer;  // its look field and walking picture
   std::array<std::string, 8> Func::*names;
@@ -28,11 +29,11 @@ struct ArmourRow {
 
 // clang-format off
 inline constexpr ArmourRow kArmourRows[] = {
-    {.grade = &Wp1::head, .layer = &kHeroLayers[0], .names = &Func::h, .stat = 7, .perGrade = 4,
+    {.button = kinds::headbuy, .grade = &Wp1::head, .layer = &kHeroLayers[0], .names = &Func::h, .stat = 7, .perGrade = 4,
      .nameLine = 321, .costLine = 354, .effectLine = 384, .hintLine = 414, .imageX = 53, .image = 349},
-    {.grade = &Wp1::torso, .layer = &kHeroLayers[1], .names = &Func::t, .stat = 3, .perGrade = 4,
+    {.button = kinds::torsobuy, .grade = &Wp1::torso, .layer = &kHeroLayers[1], .names = &Func::t, .stat = 3, .perGrade = 4,
      .nameLine = 471, .costLine = 504, .effectLine = 534, .hintLine = 564, .imageX = 54, .image = 467},
-    {.grade = &Wp1::pant, .layer = &kHeroLayers[2], .names = &Func::p, .stat = 12, .perGrade = 5,
+    {.button = kinds::pantbuy, .grade = &Wp1::pant, .layer = &kHeroLayers[2], .names = &Func::p, .stat = 12, .perGrade = 5,
      .nameLine = 621, .costLine = 654, .effectLine = 684, .hintLine = 714, .imageX = 53, .image = 600},
 };
 // clang-format on
@@ -68,27 +69,36 @@ double weaponLevelCost(double weaponlevel);
 double imitationCost(double imiweaponlevel);
 double armourAttemptCost(double grade);
 
-void buyWeaponLevel(GameContext& context);
-void buyImitationGrade(GameContext& context);
-void attemptArmourUpgrade(GameContext& context, const ArmourRow& row);
+// Whether each purchase would go through now; the purchases refuse by the same tests.
+ButtonState weaponLevelState(const GameContext& context);
+ButtonState imitationState(const GameContext& context);
+ButtonState armourState(const GameContext& context, const ArmourRow& row);
+
+Answer buyWeaponLevel(GameContext& context);
+Answer buyImitationGrade(GameContext& context);
+Answer attemptArmourUpgrade(GameContext& context, const ArmourRow& row);
 // Whether a step of a look by one (-1 or +1) stays in its range; refused with `cancel` when not.
 bool canStepLook(const Wp1& wp1, const LookRow& row, int step);
-void stepLook(GameContext& context, const LookRow& row, int step);
+Answer stepLook(GameContext& context, const LookRow& row, int step);
 
-// The five buttons that spend miles on gear, and what each does.
+// The five buttons that spend miles on gear, what each does and whether it would.
 struct GearButtonRow {
   std::string_view kind;
   double offset;
-  void (*buy)(GameContext&);
+  Answer (*buy)(GameContext&);
+  ButtonState (*state)(const GameContext&);
 };
 
 // clang-format off
 inline constexpr GearButtonRow kGearButtons[] = {
-    {.kind = kinds::weaponbuy, .offset = 22, .buy = buyWeaponLevel},
-    {.kind = kinds::imiweaponbuy, .offset = 172, .buy = buyImitationGrade},
-    {.kind = kinds::headbuy, .offset = 322, .buy = [](GameContext& c) { attemptArmourUpgrade(c, kArmourRows[0]); }},
-    {.kind = kinds::torsobuy, .offset = 472, .buy = [](GameContext& c) { attemptArmourUpgrade(c, kArmourRows[1]); }},
-    {.kind = kinds::pantbuy, .offset = 622, .buy = [](GameContext& c) { attemptArmourUpgrade(c, kArmourRows[2]); }},
+    {.kind = kinds::weaponbuy, .offset = 22, .buy = buyWeaponLevel, .state = weaponLevelState},
+    {.kind = kinds::imiweaponbuy, .offset = 172, .buy = buyImitationGrade, .state = imitationState},
+    {.kind = kinds::headbuy, .offset = 322, .buy = [](GameContext& c) { return attemptArmourUpgrade(c, kArmourRows[0]); },
+     .state = [](const GameContext& c) { return armourState(c, kArmourRows[0]); }},
+    {.kind = kinds::torsobuy, .offset = 472, .buy = [](GameContext& c) { return attemptArmourUpgrade(c, kArmourRows[1]); },
+     .state = [](const GameContext& c) { return armourState(c, kArmourRows[1]); }},
+    {.kind = kinds::pantbuy, .offset = 622, .buy = [](GameContext& c) { return attemptArmourUpgrade(c, kArmourRows[2]); },
+     .state = [](const GameContext& c) { return armourState(c, kArmourRows[2]); }},
 };
 // clang-format on
 
@@ -97,6 +107,7 @@ class GearButton : public PanelControl {
  public:
   GearButton(GameContext& c, const Panel& panel, const GearButtonRow& row);
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override { return row.state(context()); }
   const GearButtonRow& row;
 };
 
@@ -109,7 +120,7 @@ class LookArrow : public PanelControl {
   const int step;
 
  protected:
-  void drawFace(Canvas& canvas, double top) override;
+  void drawFace(Canvas& canvas, double left, double top) override;
 };
 
 // The gear's part of panel 2: its controls, and its five rows with their backgrounds.

@@ -6,6 +6,9 @@
 #include "core/depths.h"
 #include "core/number_text.h"
 #include "core/sounds.h"
+#include "core/text_tables.h"
+#include "ui/answer_looks.h"
+#include "ui/answers_drawing.h"
 #include "ui/input_rules.h"
 #include "ui/popup.h"
 
@@ -15,6 +18,10 @@ namespace {
 constexpr double kTitleX = 145, kLineX = 155;
 constexpr double kTitleDown = 21, kStatusDown = 54, kCaptionDown = 84;
 constexpr double kIconX = 80, kIconDown = 75;
+// A tap's crystals rise from just above the finger.
+constexpr double kOverFinger = 40;
+// The seconds left of a visit, at the picture's top right.
+constexpr double kVisitSecondsX = 700, kVisitSecondsDown = 10;
 
 }  // namespace
 
@@ -33,7 +40,16 @@ double crystalsPerTap(double stage) {
   return 1 + std::floor(stage / 100);
 }
 
-void useMineKey(GameContext& context, const MineKeyRow& row) {
+ButtonState mineKeyState(const GameContext& context, const MineKeyRow& row) {
+  const Wp1& w = context.wp1;
+  if (!ownsKey(w, row)) return w.money >= kSecondKeyPrice ? kReady : unaffordable;
+  const double cool = w.*row.cool;
+  if (cool > 0) return {Readiness::CoolingDown, std::ceil(cool / 30)};
+  if (w.mine1start != 0) return {Readiness::Busy};
+  return kReady;
+}
+
+Answer useMineKey(GameContext& context, const MineKeyRow& row) {
   Wp1& w = context.wp1;
   if (!ownsKey(w, row)) {
     if (w.money >= kSecondKeyPrice) {
@@ -41,39 +57,43 @@ void useMineKey(GameContext& context, const MineKeyRow& row) {
       w.*row.bought = 1;
       w.*row.cool = kMineCooldown;
       w.money -= kSecondKeyPrice;
-    } else {
-      openNotice(context, Message::kNotEnoughMiles);
-      context.platform.audio.play(sounds::kCancel);
+      return Answer::bought(texts::Say::SecondKey);
     }
-    return;
+    openNotice(context, Message::kNotEnoughMiles);
+    context.platform.audio.play(sounds::kCancel);
+    return {};
   }
   double& cool = w.*row.cool;
   if (cool > 0) {
     openNotice(context, Message::kNotReadyYet);
     context.platform.audio.play(sounds::kCancel);
-  } else if (w.mine1start != 0) {
-    context.platform.audio.play(sounds::kCancel);  // one visit at a time
-  } else {
-    cool = kMineCooldown;
-    w.mine1start = 1;
-    context.state->setTimer(wp1timers::kMineVisitEnd, kMineVisitFrames);
+    return {};
   }
+  if (w.mine1start != 0) {
+    context.platform.audio.play(sounds::kCancel);  // one visit at a time
+    return {CueKind::Refused};
+  }
+  cool = kMineCooldown;
+  w.mine1start = 1;
+  context.state->setTimer(wp1timers::kMineVisitEnd, kMineVisitFrames);
+  return {CueKind::Bought};  // the row lights up as the cover lifts
 }
 
 void endMineVisit(GameContext& context) {
   context.wp1.mine1start = 0;
 }
 
+MineKeyButton::MineKeyButton(GameContext& c, const Panel& p, const MineKeyRow& r)
+    : PanelControl(c, r.kind, p, r.x, r.y - p.y), row(r) {}
+
 void MineKeyButton::onCreate() {
-  x = row.x;
-  y = row.y;
-  depth = depths::kPanelControls;
+  PanelControl::onCreate();
   // A key bought while the panel is open keeps its old picture until the panel opens again.
   sprite = ownsKey(wp1(), row) ? row.picture : row.forSale;
 }
 
 void MineKeyButton::onRelease(const Touch& touch) {
-  if (listButtonTap(context(), touch)) useMineKey(context(), row);
+  if (listButtonTap(context(), touch)) answer(useMineKey(context(), row));
 }
 
 void MinePicture::onCreate() {
@@ -83,21 +103,28 @@ void MinePicture::onCreate() {
   depth = depths::kPanelControls;
 }
 
-void MinePicture::onRelease(const Touch&) {
+void MinePicture::onRelease(const Touch& touch) {
   Wp1& w = wp1();
   if (w.mine1start != 1) return;
-  w.crystal += crystalsPerTap(w.stage);
+  const double earned = crystalsPerTap(w.stage);
+  w.crystal += earned;
   play(sounds::kMine);
+  cue(context(), {CueKind::Mined, {kinds::mineback, 0, touch.x, touch.y - kOverFinger}, earned});
 }
 
 void MinePicture::onDraw(Canvas& canvas) {
   canvas.sprite(sprite, 0, x, y);
   // The cover settles a little above 1 after a visit; beyond 1 it is simply opaque.
   canvas.sprite("minefade_", 0, x, y, 0, std::clamp(wp1().minefade, 0.0, 1.0));
+  drawMineAnswers(context(), canvas);
+  const std::int64_t ends = context().state->deadline(wp1timers::kMineVisitEnd);
+  if (wp1().mine1start == 1 && ends >= world().frame())
+    canvas.text("font3", say(texts::Say::Seconds, std::ceil(double(ends - world().frame()) / 30)),
+                kVisitSecondsX, y + kVisitSecondsDown, Align::Right, colors::kWhite);
 }
 
 void createMines(GameContext& context, Panel& panel) {
-  for (const MineKeyRow& row : kMineKeys) panel.createControl<MineKeyButton>(context, row);
+  for (const MineKeyRow& row : kMineKeys) panel.createControl<MineKeyButton>(context, panel, row);
   panel.createControl<MinePicture>(context);
 }
 
@@ -107,7 +134,8 @@ void drawMines(GameContext& context, Canvas& canvas, const Panel&) {
     canvas.sprite("row_back", 0, 0, row.top);
     canvas.sprite("keyicon_" + std::to_string(row.number), 0, kIconX, row.top + kIconDown);
     canvas.text("font1", row.title, kTitleX, row.top + kTitleDown, Align::Left, colors::kWhite);
-    canvas.text("font0", mineKeyStatus(w, row), kLineX, row.top + kStatusDown, Align::Left, colors::kWhite);
+    canvas.text("font0", mineKeyStatus(w, row), kLineX, row.top + kStatusDown, Align::Left,
+                lineInkOf(context, row.kind));
     if (row.caption)
       canvas.text("font0", row.caption, kLineX, row.top + kCaptionDown, Align::Left, colors::kWhite);
   }

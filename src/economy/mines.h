@@ -47,22 +47,26 @@ std::string mineKeyStatus(const Wp1& wp1, const MineKeyRow& row);
 // Crystals that one tap on the mine picture earns on floor `stage`.
 double crystalsPerTap(double stage);
 
+// Whether a release on a key would act now: buy the second key, or start a visit.
+ButtonState mineKeyState(const GameContext& context, const MineKeyRow& row);
 // A release on a key that counts as a tap: starts a visit, buys the second key, or refuses.
-void useMineKey(GameContext& context, const MineKeyRow& row);
+Answer useMineKey(GameContext& context, const MineKeyRow& row);
 // wp1's timer at the end of a mine visit.
 void endMineVisit(GameContext& context);
 
 // `mine1`, `mine2`: list buttons of the fixed panel 3.
-class MineKeyButton : public GameObject {
+class MineKeyButton : public PanelControl {
  public:
-  MineKeyButton(GameContext& c, const MineKeyRow& r) : GameObject(c, r.kind), row(r) {}
+  MineKeyButton(GameContext& c, const Panel& panel, const MineKeyRow& r);
   void onCreate() override;
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override { return mineKeyState(context(), row); }
   const MineKeyRow& row;
 };
 
 // `mineback`: the mine picture. Every release over it during a visit earns crystals, whatever the
-// popup state or the finger's way. It draws the cover over itself, so that the cover lies on top.
+// popup state or the finger's way. It draws the cover over itself, so that the cover lies on top,
+// and the seconds left of a visit.
 class MinePicture : public GameObject {
  public:
   explicit MinePicture(GameContext& c) : GameObject(c, kinds::mineback) {}

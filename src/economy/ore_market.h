@@ -59,6 +59,7 @@ class SellButton : public PanelControl {
  public:
   SellButton(GameContext& c, const Panel& panel, const OreRow& row);
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override;
   const OreRow& row;
 };
 
@@ -70,7 +71,7 @@ class LockButton : public PanelControl {
   const OreRow& row;
 
  protected:
-  void drawFace(Canvas& canvas, double top) override;
+  void drawFace(Canvas& canvas, double left, double top) override;
 };
 
 // `sellcheck1` .. `sellcheck1000` and `totalsell`: fixed controls that do not scroll.
@@ -85,10 +86,12 @@ class MarketFixedButton : public GameObject {
   const FixedRowButton& row;
 };
 
+// Whether a tier's sell button would sell: not while locked or holding less than a lot.
+ButtonState sellState(const GameContext& context, int tier);
 // Sells one lot of a tier: refused with `cancel` when the tier is locked or holds less than a lot.
-void sellLot(GameContext& context, int tier);
+Answer sellLot(GameContext& context, int tier);
 // Sells every open tier whole; never refuses.
-void sellAll(GameContext& context);
+Answer sellAll(GameContext& context);
 // Chooses the lot size of a fixed-row line and shows its price labels.
 void chooseLot(GameContext& context, const FixedRowButton& row);
 

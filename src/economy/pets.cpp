@@ -26,7 +26,7 @@ int rowOf(const PetRow& pet) {
 // the three states.
 ShopRowText petText(const Wp1& w, const PetRow& pet) {
   const double level = w.petlv[pet.pet];
-  ShopRowText text{std::string(pet.name) + num(level) + "/10단계", {}};
+  ShopRowText text{std::string(pet.name) + num(level) + "/10단계", {}, 0};
   const std::string price = "가격 : " + num(pet.price) + "크리스탈";
   if (level == 0) {
     text.lines = {price, std::string(pet.buff),
@@ -62,11 +62,7 @@ void PetButton::onStep() {
 }
 
 void PetButton::onRelease(const Touch& touch) {
-  if (listButtonTap(context(), touch)) buyOrEvolvePet(context(), pet);
-}
-
-bool PetButton::spent() const {
-  return wp1().petlv[pet.pet] >= kPetMaxLevel;
+  if (listButtonTap(context(), touch)) answer(buyOrEvolvePet(context(), pet));
 }
 
 Follower::Follower(GameContext& c, const PetRow& r) : Walker(c, r.follower, r.behindAtEntry), pet(r) {}
@@ -107,46 +103,60 @@ void Follower::rest() {
   animSpeed = kRestAnimation;
 }
 
-void buyOrEvolvePet(GameContext& context, const PetRow& pet) {
+ButtonState petState(const GameContext& context, const PetRow& pet) {
+  const Wp1& w = context.wp1;
+  if (w.stage < pet.floor) return {Readiness::Locked};
+  // Any level but 0 that is not below the top is the top: a damaged save's too.
+  const double level = w.petlv[pet.pet];
+  if (level != 0 && !(level < kPetMaxLevel)) return {Readiness::AtCap};
+  return w.crystal < pet.price ? unaffordable : kReady;
+}
+
+Answer buyOrEvolvePet(GameContext& context, const PetRow& pet) {
   Wp1& w = context.wp1;
   Audio& audio = context.platform.audio;
   double& level = w.petlv[pet.pet];
   // The floor comes first, also for a pet already owned (a rebirth puts the player back on floor 1).
-  if (w.stage < pet.floor) {
-    openNotice(context, Message::kFloorTooLow);
-    audio.play(sounds::kCancel);
-  } else if (level == 0) {
-    if (w.crystal < pet.price) {
+  // The notices answer their refusals; a first purchase without the crystals has only its sound.
+  switch (petState(context, pet).readiness) {
+    case Readiness::Locked:
+      openNotice(context, Message::kFloorTooLow);
       audio.play(sounds::kCancel);
-      return;
-    }
+      return {};
+    case Readiness::AtCap:
+      openNotice(context, Message::kAtMaximum);
+      audio.play(sounds::kCancel);
+      return {};
+    case Readiness::Unaffordable:
+      if (level != 0) openNotice(context, Message::kNotEnoughCrystals);
+      audio.play(sounds::kCancel);
+      return level == 0 ? Answer{CueKind::Refused} : Answer{};
+    default:
+      break;
+  }
+  if (level == 0) {
     w.crystal -= pet.price;
     level = 1;
     w.option[pet.stat] += kFirstShare;
     Follower& follower = placeFollower(context, pet);
     audio.play(sounds::kCash1);
     if (w.movement == 0) follower.rest();
-  } else if (level < kPetMaxLevel) {
-    if (w.crystal < pet.price) {
-      openNotice(context, Message::kNotEnoughCrystals);
-      audio.play(sounds::kCancel);
-      return;
-    }
-    // The crystals go whatever the draw, and both outcomes sound alike.
-    const bool evolved = context.platform.random.range(0, 99) > kEvolutionFailsUpTo;
-    w.crystal -= pet.price;
-    if (evolved) {
-      level += 1;
-      w.option[pet.stat] += 1;
-      openNotice(context, Message::kEvolutionSucceeded);
-    } else {
-      openNotice(context, Message::kEvolutionFailed);
-    }
-    audio.play(sounds::kCash1);
-  } else {
-    openNotice(context, Message::kAtMaximum);
-    audio.play(sounds::kCancel);
+    return Answer::bought(texts::Say::PetLevel, level);
   }
+  // The crystals go whatever the draw, and both outcomes sound alike.
+  const bool evolved = context.platform.random.range(0, 99) > kEvolutionFailsUpTo;
+  w.crystal -= pet.price;
+  Answer answer{CueKind::Failed};
+  if (evolved) {
+    level += 1;
+    w.option[pet.stat] += 1;
+    openNotice(context, Message::kEvolutionSucceeded);
+    answer = Answer::bought(texts::Say::PetLevel, level);
+  } else {
+    openNotice(context, Message::kEvolutionFailed);
+  }
+  audio.play(sounds::kCash1);
+  return answer;
 }
 
 void createFollowers(GameContext& context) {
@@ -163,7 +173,7 @@ void createPetButtons(GameContext& context, Panel& panel) {
 }
 
 void drawPetRows(GameContext& context, Canvas& canvas, const Panel& panel) {
-  for (const PetRow& pet : kPets) drawShopRow(canvas, panel, rowOf(pet), petText(context.wp1, pet));
+  for (const PetRow& pet : kPets) drawShopRow(context, canvas, panel, rowOf(pet), petText(context.wp1, pet));
 }
 
 }  // namespace delve

@@ -43,16 +43,18 @@ inline constexpr PetRow kPets[] = {
 inline constexpr double kPetMaxLevel = 10;
 inline constexpr double kFollowerY = 450;
 
+// Whether a tap on a pet's button would buy or evolve: the floor first, then the top level, then
+// the crystals.
+ButtonState petState(const GameContext& context, const PetRow& pet);
+
 // `shop8` .. `shop13`: buys or evolves its pet on a list-button tap.
 class PetButton : public ShopButton {
  public:
   PetButton(GameContext& c, const Panel& panel, const PetRow& pet);
   void onStep() override;
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override { return petState(context(), pet); }
   const PetRow& pet;
-
- protected:
-  bool spent() const override;
 };
 
 // `pet_1` .. `pet_6`: walks behind the hero while it walks and rests while it fights, following
@@ -73,7 +75,7 @@ class Follower : public Walker {
 };
 
 // The tap on a pet's button: the floor, then buying at level 0, evolving below 10, the maximum.
-void buyOrEvolvePet(GameContext& context, const PetRow& pet);
+Answer buyOrEvolvePet(GameContext& context, const PetRow& pet);
 // Gives every owned pet (level above 0) exactly one follower, made anew behind the hero; followers
 // of pets not owned go. The end of start-up and the rebirth call it.
 void createFollowers(GameContext& context);

@@ -81,7 +81,8 @@ void rebirth(GameContext& context) {
   for (const HeroLayerRow& layer : kHeroLayers) world.destroyAll(layer.kind);
   world.destroyAll(kinds::spiderweb);
   // 3. The gain of the floor reached, before the floor goes back to 1.
-  w.restartdamage += rebirthGain(w.stage);
+  const double gain = rebirthGain(w.stage);
+  w.restartdamage += gain;
   // 4. A new monster, as at a floor change.
   rollMonsterKind(context);
   setHitPoint(context);
@@ -121,6 +122,8 @@ void rebirth(GameContext& context) {
     hero->mfade = 1;
     hero->fadep = 0;
   }
+  // A banner over the new floor says what the rebirth gave, as the statistics screen words it.
+  cue(context, {CueKind::Reborn, {}, 5 * gain});
 }
 
 }  // namespace delve

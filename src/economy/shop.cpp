@@ -1,10 +1,13 @@
 #include "economy/shop.h"
 
+#include <cmath>
+
 #include "core/depths.h"
 #include "core/formulas.h"
 #include "core/potions.h"
 #include "core/sounds.h"
 #include "economy/pets.h"
+#include "ui/answer_looks.h"
 #include "ui/input_rules.h"
 
 namespace delve {
@@ -19,29 +22,36 @@ Object* funcObject(GameContext& context) {
   return context.world.find(kinds::func);
 }
 
+// A taken reward's refusal reddens "구매 완료".
 ShopRowText rewardText(const Wp1& w, const RewardRow& reward) {
   return {std::string(reward.title),
           {std::string(reward.priceLine), std::string(reward.effectLine),
-           w.*reward.flag == 0 ? "구매 가능" : "구매 완료"}};
+           w.*reward.flag == 0 ? "구매 가능" : "구매 완료"},
+          2};
 }
 
+// A running potion's refusal reddens "적용중", one without the crystals its price.
 ShopRowText potionText(const Wp1& w, int k) {
   return {std::string(kPotions[k].title),
           {std::string(kPotionPriceLine), std::string(kPotions[k].effectLine),
-           w.potion[k] == 0 ? "구매시 바로 적용" : "적용중"}};
+           w.potion[k] == 0 ? "구매시 바로 적용" : "적용중"},
+          w.potion[k] == 0 ? 0 : 2};
 }
 
 }  // namespace
 
-void drawShopRow(Canvas& canvas, const Panel& panel, int row, const ShopRowText& text) {
+void drawShopRow(const GameContext& context, Canvas& canvas, const Panel& panel, int row,
+                 const ShopRowText& text) {
   const Rect list = panel.listRegion();
   const double top = panel.y + shopRowTop(row);
   if (top + kShopRowHeight <= list.y || top >= list.y + list.h) return;
-  canvas.sprite("shopicon_" + std::to_string(row), 0, kShopIconX, top + kShopIconDown);
-  canvas.text("font1", text.title, kShopTitleX, top + kShopTitleDown, Align::Left, colors::kWhite);
+  const double dx = rowShakeOf(context, kinds::shop[row]);
+  canvas.sprite("shopicon_" + std::to_string(row), 0, kShopIconX + dx, top + kShopIconDown);
+  canvas.text("font1", text.title, kShopTitleX + dx, top + kShopTitleDown, Align::Left, colors::kWhite);
   for (std::size_t i = 0; i < text.lines.size(); ++i)
     if (!text.lines[i].empty())
-      canvas.text("font0", text.lines[i], kShopLineX, top + kShopLineDown[i], Align::Left, colors::kWhite);
+      canvas.text("font0", text.lines[i], kShopLineX + dx, top + kShopLineDown[i], Align::Left,
+                  int(i) == text.priceLine ? lineInkOf(context, kinds::shop[row]) : colors::kWhite);
 }
 
 ShopButton::ShopButton(GameContext& c, const Panel& p, int r, std::string_view picture)
@@ -49,30 +59,26 @@ ShopButton::ShopButton(GameContext& c, const Panel& p, int r, std::string_view p
   sprite = std::string(picture);
 }
 
-void ShopButton::drawFace(Canvas& canvas, double top) {
-  canvas.sprite(sprite, 0, x, top, 0, spent() ? 0.5 : 1);
-}
-
 RewardButton::RewardButton(GameContext& c, const Panel& p, const RewardRow& r)
     : ShopButton(c, p, r.row, "rewardbtn"), reward(r) {}
 
 void RewardButton::onRelease(const Touch& touch) {
-  if (listButtonTap(context(), touch)) takeReward(context(), reward);
+  if (listButtonTap(context(), touch)) answer(takeReward(context(), reward));
 }
 
-bool RewardButton::spent() const {
-  return wp1().*reward.flag != 0;
+ButtonState RewardButton::state() const {
+  return wp1().*reward.flag != 0 ? ButtonState{Readiness::Taken} : kReady;
 }
 
 PotionButton::PotionButton(GameContext& c, const Panel& p, int k)
     : ShopButton(c, p, kFirstPotionRow + k - 1, "buybtn"), potion(k) {}
 
 void PotionButton::onRelease(const Touch& touch) {
-  if (listButtonTap(context(), touch)) buyPotion(context(), potion);
+  if (listButtonTap(context(), touch)) answer(buyPotion(context(), potion));
 }
 
-bool PotionButton::spent() const {
-  return wp1().potion[potion] != 0;
+ButtonState PotionButton::state() const {
+  return potionState(context(), potion);
 }
 
 PotionIcon::PotionIcon(GameContext& c, int k) : GameObject(c, kPotions[k].icon), potion(k) {}
@@ -84,12 +90,12 @@ void PotionIcon::onCreate() {
   depth = depths::kPotionIcons;
 }
 
-void takeReward(GameContext& context, const RewardRow& reward) {
+Answer takeReward(GameContext& context, const RewardRow& reward) {
   Wp1& w = context.wp1;
   Audio& audio = context.platform.audio;
   if (w.*reward.flag != 0) {
     audio.play(sounds::kCancel);
-    return;
+    return {CueKind::Refused};
   }
   if (reward.sound == RewardRow::kCashFirst) audio.play(sounds::kCash1);
   w.*reward.flag = 1;
@@ -100,14 +106,21 @@ void takeReward(GameContext& context, const RewardRow& reward) {
   // page that fails to load takes nothing back.
   if (reward.page) context.platform.browser.open(reward.page);
   if (reward.sound == RewardRow::kCashLast) audio.play(sounds::kCash1);
+  return Answer::bought(texts::Say::Bonus, reward.bonus);
 }
 
-void buyPotion(GameContext& context, int k) {
+ButtonState potionState(const GameContext& context, int k) {
+  const Wp1& w = context.wp1;
+  if (w.potion[k] != 0) return {Readiness::CoolingDown, std::ceil(w.potiontime[k] / 30)};
+  return w.crystal < kPotionPrice ? unaffordable : kReady;
+}
+
+Answer buyPotion(GameContext& context, int k) {
   Wp1& w = context.wp1;
   const PotionRow& potion = kPotions[k];
-  if (w.potion[k] != 0 || w.crystal < kPotionPrice) {
+  if (potionState(context, k).dimmed()) {
     context.platform.audio.play(sounds::kCancel);
-    return;
+    return {CueKind::Refused};
   }
   context.world.create<PotionIcon>(context, k);
   w.potiontime[k] = kPotionFrames;
@@ -117,6 +130,7 @@ void buyPotion(GameContext& context, int k) {
   if (Object* f = funcObject(context)) f->setTimer(potion.expiryTimer, kPotionFrames);
   if (entersAttackValue(potion.stat)) w.damage1 = attackValue(w);
   context.platform.audio.play(sounds::kCash1);
+  return Answer::bought(texts::Say::Bonus, potion.bonus);
 }
 
 void endPotion(GameContext& context, int k) {
@@ -145,11 +159,11 @@ void createShop(GameContext& context, Panel& panel) {
 }
 
 void drawShop(GameContext& context, Canvas& canvas, const Panel& panel) {
-  drawListBackground(context, canvas, panel);
+  drawListBackground(context, canvas, panel, kShopRowCount);
   for (const RewardRow& reward : kRewards)
-    drawShopRow(canvas, panel, reward.row, rewardText(context.wp1, reward));
+    drawShopRow(context, canvas, panel, reward.row, rewardText(context.wp1, reward));
   for (int k = 1; k <= kPotionCount; ++k)
-    drawShopRow(canvas, panel, kFirstPotionRow + k - 1, potionText(context.wp1, k));
+    drawShopRow(context, canvas, panel, kFirstPotionRow + k - 1, potionText(context.wp1, k));
   drawPetRows(context, canvas, panel);
 }
 

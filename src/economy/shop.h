@@ -29,24 +29,23 @@ constexpr double shopRowTop(int row) {
   return (row - 1) * kShopRowHeight;
 }
 
-// What a row shows: its title and up to three lines; an empty line is not drawn.
+// What a row shows: its title and up to three lines; an empty line is not drawn. `priceLine` is the
+// line that a refusal of the row's button reddens (the price, or why the row cannot sell).
 struct ShopRowText {
   std::string title;
   std::array<std::string, 3> lines;
+  int priceLine = 0;
 };
-// Draws row r's icon, title and lines where the panel stands now, if any of it shows.
-void drawShopRow(Canvas& canvas, const Panel& panel, int row, const ShopRowText& text);
+// Draws row r's icon, title and lines where the panel stands now, if any of it shows; the row shakes
+// with a failed attempt of its button.
+void drawShopRow(const GameContext& context, Canvas& canvas, const Panel& panel, int row,
+                 const ShopRowText& text);
 
-// A buy button of the shop: one of shop1 .. shop13 at its row. It shows dimmed while its row has
-// nothing more to give (a reward taken, a potion running, a pet fully evolved).
+// A buy button of the shop: one of shop1 .. shop13 at its row.
 class ShopButton : public PanelControl {
  public:
   ShopButton(GameContext& c, const Panel& panel, int row, std::string_view picture);
   const int row;
-
- protected:
-  void drawFace(Canvas& canvas, double top) override;
-  virtual bool spent() const { return false; }
 };
 
 // One social reward: what the row says, the flag that marks it taken, the stat it raises for good
@@ -79,10 +78,8 @@ class RewardButton : public ShopButton {
  public:
   RewardButton(GameContext& c, const Panel& panel, const RewardRow& reward);
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override;
   const RewardRow& reward;
-
- protected:
-  bool spent() const override;
 };
 
 // `shop4` .. `shop7`: buys potion k on a list-button tap.
@@ -90,10 +87,8 @@ class PotionButton : public ShopButton {
  public:
   PotionButton(GameContext& c, const Panel& panel, int potion);
   void onRelease(const Touch& touch) override;
+  ButtonState state() const override;
   const int potion;
-
- protected:
-  bool spent() const override;
 };
 
 // `potion1t` .. `potion4t`: the icon of a running potion at its bar's place on the HUD. No behaviour.
@@ -105,9 +100,11 @@ class PotionIcon : public GameObject {
 };
 
 // A taken reward only plays `cancel`; otherwise the flag, the stat, the save request, the page.
-void takeReward(GameContext& context, const RewardRow& reward);
+Answer takeReward(GameContext& context, const RewardRow& reward);
+// Whether potion k could be bought now: not while it runs (its seconds show), nor without 30 crystals.
+ButtonState potionState(const GameContext& context, int potion);
 // Potion k (1..4) for 30 crystals, while it is not running; refused with `cancel` only.
-void buyPotion(GameContext& context, int potion);
+Answer buyPotion(GameContext& context, int potion);
 // The expiry of potion k: its bonus comes off exactly as it went on.
 void endPotion(GameContext& context, int potion);
 // func's expiry timer of potion K.

@@ -18,7 +18,7 @@ const char* alignName(Align a) {
 }
 
 template <std::size_t N>
-nlohmann::json texts(const std::array<std::string, N>& table, std::size_t first) {
+nlohmann::json textsFrom(const std::array<std::string, N>& table, std::size_t first) {
   nlohmann::json out = nlohmann::json::array();
   for (std::size_t i = first; i < N; ++i) out.push_back(table[i]);
   return out;
@@ -45,9 +45,9 @@ nlohmann::json dumpState(Game& game, const RecordingCanvas& lastFrame) {
   func["sell"] = f.sell;
   for (int n = 1; n <= 8; ++n) func["d" + std::to_string(n)] = f.d[n];
   func["w"] = f.w;
-  func["h"] = texts(f.h, 1);
-  func["t"] = texts(f.t, 1);
-  func["p"] = texts(f.p, 1);
+  func["h"] = textsFrom(f.h, 1);
+  func["t"] = textsFrom(f.t, 1);
+  func["p"] = textsFrom(f.p, 1);
   func["popup"] = f.popup;
   func["yy"] = game.context().press.yy;
   func["overlap"] = game.context().press.overlap;

@@ -18,6 +18,7 @@
 #include "economy/shop.h"
 #include "services/adverts.h"
 #include "services/leaderboards.h"
+#include "ui/answers_drawing.h"
 #include "ui/hud.h"
 #include "ui/panels.h"
 #include "ui/popup.h"
@@ -47,6 +48,8 @@ void startUpWp1(GameContext& c) {
   scheduleEndOfStartUp(c);  // 15.
   applySavedSilence(c);     // 16.
   signIn(c);                // 17.
+  // A new game shows the first fight where to tap.
+  c.feedback.tapHint = !c.saveFile.foundSave();
 }
 
 // wp1's timer 6, 90 frames after the start.
@@ -60,6 +63,7 @@ void endStartUp(GameContext& c) {
 
 void drawWp1(GameContext& c, Canvas& canvas) {
   drawBattle(c, canvas);
+  drawSceneAnswers(c, canvas);
   drawHud(c, canvas);
 }
 

@@ -44,6 +44,8 @@ class Object {
   void setTimer(int n, int frames);
   void clearTimer(int n);
   bool timerSet(int n) const { return deadlines_[n] >= 0; }
+  // The frame in which timer n runs, or -1 when it is not set.
+  std::int64_t deadline(int n) const { return deadlines_[n]; }
 
   // The hit area in canvas units: the explicit box if one was set, else the picture's catalogue box
   // placed by its origin; none when the object has neither.

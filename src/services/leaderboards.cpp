@@ -17,6 +17,7 @@ void openLeaderboards(GameContext& context) {
   GameServices& services = context.platform.services;
   if (!services.available()) {
     *context.log << "delve: leaderboards are not available here\n";
+    cue(context, {CueKind::Unavailable});  // and the player sees it too
     return;
   }
   if (!services.signedIn()) {

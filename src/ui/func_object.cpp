@@ -3,6 +3,7 @@
 #include "core/depths.h"
 #include "core/kinds.h"
 #include "core/text_tables.h"
+#include "ui/answers_drawing.h"
 #include "ui/panels.h"
 #include "ui/popup.h"
 
@@ -51,6 +52,7 @@ void FuncObject::onKeyHeld(Key key) {
 
 void FuncObject::onDraw(Canvas& canvas) {
   drawPopupMessage(context(), canvas);
+  drawNotices(context(), canvas);
 }
 
 }  // namespace delve

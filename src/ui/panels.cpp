@@ -5,6 +5,8 @@
 
 #include "core/depths.h"
 #include "core/kinds.h"
+#include "ui/answer_looks.h"
+#include "ui/answers_drawing.h"
 
 namespace delve {
 namespace {
@@ -103,11 +105,13 @@ void PanelDrawing::onDraw(Canvas& canvas) {
   if (!draw) return;
   canvas.clip(panel.listRegion());
   draw(context(), canvas, panel);
+  // The rows that a purchase just lit, over their texts and under their buttons.
+  drawLitRows(context(), canvas, panel.row.number, panel.y);
   canvas.clip(std::nullopt);
 }
 
 PanelControl::PanelControl(GameContext& c, std::string_view kind, const Panel& p, double x0, double rowOffset)
-    : GameObject(c, std::string(kind)), panel(p), offset(rowOffset) {
+    : GameObject(c, std::string(kind)), panel(p), offset(rowOffset), control_(kind) {
   x = x0;
 }
 
@@ -127,21 +131,32 @@ std::optional<Rect> PanelControl::hitArea() const {
 
 void PanelControl::onDraw(Canvas& canvas) {
   canvas.clip(panel.listRegion());
-  drawFace(canvas, panel.y + offset);
+  const double left = x + shakeOf(context(), kind()), top = panel.y + offset;
+  drawFace(canvas, left, top);
+  const SpriteInfo* info = spriteInfo();
+  if (info) drawButtonState(canvas, state(), sprite, left, top, info->width, info->height);
   canvas.clip(std::nullopt);
+  drawRisingFrom(context(), canvas, kind(), x + (info ? info->width / 2 : 0), top + kRiseFromTop);
 }
 
-void PanelControl::drawFace(Canvas& canvas, double top) {
-  if (!sprite.empty()) canvas.sprite(sprite, static_cast<int>(frame), x, top, 0, opacity);
+void PanelControl::drawFace(Canvas& canvas, double left, double top) {
+  if (!sprite.empty()) canvas.sprite(sprite, static_cast<int>(frame), left, top, 0, opacity);
 }
 
-void drawListBackground(GameContext&, Canvas& canvas, const Panel& panel) {
+void PanelControl::answer(const Answer& a) {
+  const SpriteInfo* info = spriteInfo();
+  answerAt(context(), a,
+           {control_, panel.row.number, x + (info ? info->width / 2 : 0), offset + kRiseFromTop});
+}
+
+void drawListBackground(GameContext&, Canvas& canvas, const Panel& panel, int rows) {
   const Rect list = panel.listRegion();
-  const double end = list.y + list.h + panel.max_y;  // where the list ends when it sits at -max_y
   const double first = std::max(0.0, std::floor((list.y - panel.y) / kListStrip));
-  for (double top = panel.y + first * kListStrip; top < list.y + list.h && top < panel.y + end;
-       top += kListStrip)
+  for (double row = first; row < rows; ++row) {
+    const double top = panel.y + row * kListStrip;
+    if (top >= list.y + list.h) break;
     canvas.sprite("row_back", 0, 0, top);
+  }
 }
 
 void openPanel(Screen& screen, int number) {

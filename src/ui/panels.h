@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_object.h"
+#include "ui/button_state.h"
 #include "ui/screen.h"
 
 namespace delve {
@@ -16,6 +17,8 @@ class Canvas;
 // The part of the screen between the HUD strip and the tab bar where the open panel shows.
 inline constexpr Rect kPanelRegion{0, 540, 720, 640};
 inline constexpr int kPanelCount = 5;
+// What a control answers rises from a little below its top edge, over its face.
+inline constexpr double kRiseFromTop = 8;
 
 struct PanelRow {
   int number;
@@ -79,27 +82,37 @@ class PanelDrawing : public GameObject {
   const Panel& panel;
 };
 
-// A control that rides on a scrolling panel at a fixed row offset. It is drawn and touched only where
-// the list is visible.
+// A control that rides on a panel at a fixed row offset. It is drawn and touched only where the list
+// is visible. Its face shows whether a release would act now (state()), and it answers on screen
+// what its release did (answer()).
 class PanelControl : public GameObject {
  public:
   PanelControl(GameContext& c, std::string_view kind, const Panel& panel, double x, double offset);
   void onCreate() override;
   void onStep() override { y = panel.y + offset; }
   std::optional<Rect> hitArea() const override;
-  // Draws drawFace at the panel's position of this frame, cut to the visible list.
+  // Draws drawFace at the panel's position of this frame, shaken by a refusal, and the state over
+  // it, cut to the visible list.
   void onDraw(Canvas& canvas) override;
+  // Whether a release would act now; asked only when the control is drawn.
+  virtual ButtonState state() const { return kReady; }
+  // Leaves the answer of an action on screen at this control: it rises from the control's top.
+  void answer(const Answer& answer);
 
   const Panel& panel;
   const double offset;
 
  protected:
-  virtual void drawFace(Canvas& canvas, double top);
+  virtual void drawFace(Canvas& canvas, double left, double top);
+
+ private:
+  // The kind as its constant names it: a cue keeps it after this control has gone.
+  std::string_view control_;
 };
 
-// The list's own background, one strip per 150 units down to the end of its range: what a scrolling
-// panel shows of itself under its rows.
-void drawListBackground(GameContext& context, Canvas& canvas, const Panel& panel);
+// The list's own background under its rows: one strip for each of its `rows` rows of 150 units, so
+// that the list ends on its last row.
+void drawListBackground(GameContext& context, Canvas& canvas, const Panel& panel, int rows);
 
 // Creates panel n (1..5) with its drawing layer and its plugged-in controls.
 void openPanel(Screen& screen, int number);

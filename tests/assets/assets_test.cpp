@@ -1,6 +1,7 @@
 // The generated assets against the catalogue: every picture and sound is there in the promised
-// shape, the generator is repeatable, the catalogue holds every name the game asks for, and the
-// fonts are sized so that the game's longest texts fit their places.
+// shape, the page's pictures are the desktop's pixels, the generator is repeatable, the catalogue
+// holds every name the game asks for, and the fonts are sized so that the game's longest texts fit
+// their places.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/catalogue.h"
+#include "platform/sdl/sound_decoder.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
 
@@ -28,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kAssets = DELVE_ASSET_DIR;
-const fs::path kFonts = "/usr/share/fonts/truetype/nanum";
 
 Catalogue loadCatalogue() {
   return Catalogue::load(DELVE_CATALOGUE_PATH);
@@ -51,6 +52,37 @@ TEST(GeneratedPictures, EveryCataloguePictureIsAStripOfItsFrames) {
     EXPECT_EQ(img->h, s.height) << s.name;
     EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(img->format->format)) << s.name << " has no alpha channel";
   }
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A picture file's pixels as RGBA, or null.
+Surface rgbaOf(const fs::path& file) {
+  Surface loaded(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+  if (!loaded) return Surface(nullptr, SDL_FreeSurface);
+  return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+}
+
+TEST(GeneratedPictures, ThePagesWebPCopiesHoldThePngsPixels) {
+  const Catalogue cat = loadCatalogue();
+  std::uintmax_t png = 0, webp = 0;
+  for (const SpriteInfo& s : cat.sprites()) {
+    const fs::path pngFile = kAssets / (s.name + ".png"),
+                   webpFile = fs::path(DELVE_WEB_PICTURE_DIR) / (s.name + ".webp");
+    const Surface a = rgbaOf(pngFile), b = rgbaOf(webpFile);
+    ASSERT_TRUE(a && b) << s.name << ": " << IMG_GetError();
+    ASSERT_EQ(a->w, b->w) << s.name;
+    ASSERT_EQ(a->h, b->h) << s.name;
+    for (int y = 0; y < a->h; ++y)
+      ASSERT_EQ(
+          std::memcmp(static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch,
+                      static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4),
+          0)
+          << s.name << " differs in row " << y;
+    png += fs::file_size(pngFile);
+    webp += fs::file_size(webpFile);
+  }
+  EXPECT_LT(double(webp), 0.8 * double(png)) << "the WebP copies save little of the PNGs' bytes";
 }
 
 // Counts the frames of a strip that hold at least one visible pixel.
@@ -96,61 +128,71 @@ TEST(GeneratedPictures, EveryFrameIsDrawnAndAnimatedFramesDiffer) {
   }
 }
 
-struct Wav {
-  SDL_AudioSpec audio{};
-  std::vector<std::int16_t> samples;
+// The shipped sounds as the window's mixer reads them, at the generator's rate and in mono, so that
+// the samples are the generator's as the encoding kept them.
+class ShippedSounds : public ::testing::Test {
+ protected:
+  static constexpr int kRate = 22050;
+  struct Decoded {
+    std::vector<std::int16_t> samples;
+    double seconds = 0;
+  };
+  static Decoded decode(const std::string& file) {
+    Decoded d;
+    std::string error;
+    std::unique_ptr<SoundDecoder> decoder = SoundDecoder::open((kAssets / file).string(), error);
+    EXPECT_TRUE(decoder) << file << ": " << error;
+    if (!decoder) return d;
+    const std::vector<Uint8> pcm = decoder->decodeAll(AUDIO_S16SYS, 1, kRate);
+    d.samples.resize(pcm.size() / 2);
+    std::memcpy(d.samples.data(), pcm.data(), d.samples.size() * 2);
+    d.seconds = double(d.samples.size()) / kRate;
+    return d;
+  }
 };
 
-Wav loadWav(const fs::path& file) {
-  Wav w;
-  Uint8* buf = nullptr;
-  Uint32 len = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &w.audio, &buf, &len)) return w;
-  w.samples.assign(reinterpret_cast<std::int16_t*>(buf), reinterpret_cast<std::int16_t*>(buf) + len / 2);
-  SDL_FreeWAV(buf);
-  return w;
-}
-
-TEST(GeneratedSounds, EverySoundIsAShort16BitWav) {
+TEST_F(ShippedSounds, EverySoundIsAShortLoudOggVorbis) {
   const Catalogue cat = loadCatalogue();
   ASSERT_EQ(cat.sounds().size(), 5u);
   for (const SoundInfo& s : cat.sounds()) {
-    const Wav w = loadWav(kAssets / s.file);
-    ASSERT_FALSE(w.samples.empty()) << s.file << ": " << SDL_GetError();
-    EXPECT_EQ(w.audio.format, AUDIO_S16LSB) << s.file;
-    EXPECT_EQ(w.audio.channels, 1) << s.file;
+    // Ogg Vorbis, which every browser's Web Audio decodes: the first page holds the Vorbis header.
+    const std::string head = readBytes(kAssets / s.file).substr(0, 35);
+    EXPECT_TRUE(head.starts_with("OggS") && head.find("\x01vorbis") == 28) << s.file << " is no Ogg Vorbis";
+    const Decoded d = decode(s.file);
+    ASSERT_FALSE(d.samples.empty()) << s.file;
     int peak = 0;
-    for (std::int16_t v : w.samples) peak = std::max(peak, std::abs(int(v)));
+    for (std::int16_t v : d.samples) peak = std::max(peak, std::abs(int(v)));
     EXPECT_GT(peak, 8000) << s.file << " is nearly silent";
     EXPECT_LT(peak, 32767) << s.file << " clips";
-    const double seconds = double(w.samples.size()) / w.audio.freq;
     if (s.name != "backsound") {
-      EXPECT_LT(seconds, 1.0) << s.file << " is no short effect";
+      EXPECT_LT(d.seconds, 1.0) << s.file << " is no short effect";
     }
   }
 }
 
-TEST(GeneratedSounds, BackgroundTuneLoopsWithoutAClick) {
-  const Wav w = loadWav(kAssets / "backsound.wav");
-  ASSERT_FALSE(w.samples.empty());
-  EXPECT_GE(double(w.samples.size()) / w.audio.freq, 30.0);
+TEST_F(ShippedSounds, BackgroundTuneLoopsWithoutAClick) {
+  const Decoded d = decode(loadCatalogue().sound("backsound")->file);
+  const std::vector<std::int16_t>& w = d.samples;
+  ASSERT_FALSE(w.empty());
+  EXPECT_GE(d.seconds, 30.0);
   // The seam: both ends sit at silence, and the last few samples glide into the first.
-  EXPECT_LE(std::abs(int(w.samples.front())), 64);
-  EXPECT_LE(std::abs(int(w.samples.back())), 64);
+  EXPECT_LE(std::abs(int(w.front())), 64);
+  EXPECT_LE(std::abs(int(w.back())), 64);
   int seamJump = 0;
-  for (std::size_t i = w.samples.size() - 8; i + 1 < w.samples.size(); ++i)
-    seamJump = std::max(seamJump, std::abs(w.samples[i + 1] - w.samples[i]));
-  EXPECT_LE(std::abs(int(w.samples.front()) - int(w.samples.back())), 128);
+  for (std::size_t i = w.size() - 8; i + 1 < w.size(); ++i)
+    seamJump = std::max(seamJump, std::abs(w[i + 1] - w[i]));
+  EXPECT_LE(std::abs(int(w.front()) - int(w.back())), 128);
   EXPECT_LE(seamJump, 256);
   double sum = 0;
-  for (std::int16_t v : w.samples) sum += v;
-  EXPECT_LT(std::fabs(sum / double(w.samples.size())), 0.002 * 32768) << "the tune carries a DC offset";
+  for (std::int16_t v : w) sum += v;
+  EXPECT_LT(std::fabs(sum / double(w.size())), 0.002 * 32768) << "the tune carries a DC offset";
 }
 
-// Runs the generator for the pictures and sounds whose names start with `only`.
+// Runs the generator for the pictures and sounds whose names start with `only`, all into `out`.
 int generate(const fs::path& out, const std::string& only) {
   const std::string cmd = std::string("\"") + DELVE_ASSETGEN_PATH + "\" --catalogue \"" +
-                          DELVE_CATALOGUE_PATH + "\" --out \"" + out.string() + "\" --only " + only;
+                          DELVE_CATALOGUE_PATH + "\" --out \"" + out.string() + "\" --sounds \"" +
+                          out.string() + "\" --only " + only;
   return std::system(cmd.c_str());
 }
 
@@ -167,8 +209,9 @@ TEST(Generator, DrawsTheSameBytesOnEveryRun) {
     ASSERT_TRUE(fs::exists(twin)) << twin;
     EXPECT_EQ(readBytes(entry.path()), readBytes(twin)) << entry.path().filename() << " differs between runs";
     // The build's own copy was drawn by an earlier run of the same generator.
-    EXPECT_EQ(readBytes(entry.path()), readBytes(kAssets / entry.path().filename()))
-        << entry.path().filename();
+    const fs::path built =
+        (entry.path().extension() == ".wav" ? fs::path(DELVE_SOUND_DIR) : kAssets) / entry.path().filename();
+    EXPECT_EQ(readBytes(entry.path()), readBytes(built)) << entry.path().filename();
     ++compared;
   }
   EXPECT_GE(compared, 20);
@@ -286,11 +329,11 @@ constexpr TextFit kFits[] = {
 TEST(Fonts, AreNanumFilesAndFitTheLongestTexts) {
   ASSERT_EQ(TTF_Init(), 0);
   const Catalogue cat = loadCatalogue();
-  for (const FontInfo& f : cat.fonts()) EXPECT_TRUE(fs::exists(kFonts / f.file)) << f.name << ": " << f.file;
+  for (const FontInfo& f : cat.fonts()) EXPECT_TRUE(fs::exists(kAssets / f.file)) << f.name << ": " << f.file;
   for (const TextFit& fit : kFits) {
     const FontInfo* f = cat.font(fit.font);
     ASSERT_NE(f, nullptr) << fit.font;
-    TTF_Font* font = TTF_OpenFont((kFonts / f->file).string().c_str(), f->size);
+    TTF_Font* font = TTF_OpenFont((kAssets / f->file).string().c_str(), f->size);
     ASSERT_NE(font, nullptr) << f->file;
     int w = 0, h = 0;
     TTF_SizeUTF8(font, fit.text, &w, &h);
@@ -299,7 +342,7 @@ TEST(Fonts, AreNanumFilesAndFitTheLongestTexts) {
   }
   // Detail lines stand 30 apart, so font0 must not be taller than that.
   const FontInfo* small = cat.font("font0");
-  TTF_Font* font = TTF_OpenFont((kFonts / small->file).string().c_str(), small->size);
+  TTF_Font* font = TTF_OpenFont((kAssets / small->file).string().c_str(), small->size);
   ASSERT_NE(font, nullptr);
   EXPECT_LE(TTF_FontHeight(font), 30);
   TTF_CloseFont(font);

@@ -5,6 +5,7 @@
 #include "battle/loot.h"
 #include "battle_fixture.h"
 #include "core/formulas.h"
+#include "core/kinds.h"
 
 namespace delve::testing {
 namespace {
@@ -131,6 +132,13 @@ TEST_F(FloorChangeTest, FirstMarkerDarkensTheScreenOver25Frames) {
   ASSERT_NE(overlay, nullptr);
   EXPECT_NEAR(overlay->opacity, hero().bfade, 1e-12);
   EXPECT_EQ(game.drawn().countSprites("bfade_"), 2) << "wp1 and fadesprite both draw it while walking";
+  // It darkens the battle scene from its top to the HUD strip, and nothing of the strip.
+  EXPECT_EQ(overlay->x, 0);
+  EXPECT_EQ(overlay->y, 100);
+  const SpriteInfo* picture = game.game().platform().catalogue.sprite("bfade_");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->width, 720);
+  EXPECT_EQ(overlay->y + picture->height, game.world().find(kinds::object37)->y);
 }
 
 TEST_F(FloorChangeTest, FirstFloorChangeOfANewGame) {

@@ -4,19 +4,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include "support/test_game.h"
+
 namespace {
 
-// True once the process has a font file open.
+// True once the process has one of the catalogue's font files open.
 bool holdsOpenFont(pid_t process) {
+  const auto& fonts = delve::testing::shippedCatalogue().fonts();
   std::error_code error;
   for (const auto& fd :
        std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
     const auto target = std::filesystem::read_symlink(fd.path(), error);
-    if (!error && target.extension() == ".ttf") return true;
+    if (!error &&
+        std::any_of(fonts.begin(), fonts.end(), [&](const auto& f) { return target.filename() == f.file; }))
+      return true;
   }
   return false;
 }

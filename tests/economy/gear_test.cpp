@@ -9,6 +9,7 @@
 #include "core/kinds.h"
 #include "core/save_file.h"
 #include "core/sounds.h"
+#include "ui/answer_looks.h"
 #include "ui/popup.h"
 #include "ui/ui_game.h"
 
@@ -172,7 +173,7 @@ TEST(Gear, TheWeaponRowsShowNameStageCostAndPictures) {
 TEST(Gear, WeaponArrowsStepThroughTheLooksReachedAndAreGreyedAtTheEnds) {
   GearGame game;
   auto arrows = [&] {
-    game.frame();
+    game.runFrames(looks::kShakeFrames);  // a refused arrow shakes first
     return game.pictureAt(34, kWeaponArrows) + " " + game.pictureAt(138, kWeaponArrows);
   };
   EXPECT_EQ(arrows(), "left2 right2") << "a new game has one look";
@@ -403,6 +404,7 @@ TEST(Gear, ArmourArrowsDressTheHeroAndStopAtTheGradeReached) {
     game.right(arrows);
     EXPECT_EQ(game.wp1().*p.look, 3) << p.name;
     EXPECT_EQ(game.audio().plays(sounds::kCancel), 1) << p.name;
+    game.runFrames(looks::kShakeFrames);  // the refused arrow shakes first
     EXPECT_EQ(game.pictureAt(34, arrows) + " " + game.pictureAt(138, arrows), "left1 right2") << p.name;
     game.left(arrows);
     game.left(arrows);

@@ -104,7 +104,8 @@ TEST(OreMarket, AmountsFarBeyondTwoToThe53AreNotNarrowed) {
   game.tap(kSellX, rowY(666, 2));
   EXPECT_EQ(game.wp1().m[2], 3e18 - 1000);
   game.frame();
-  EXPECT_NE(game.drawn().findText("2999999999999998976개"), nullptr);
+  // Printed as its shortest exact form, not as the double's noisy 2999999999999998976.
+  EXPECT_NE(game.drawn().findText("2999999999999999000개"), nullptr);
 }
 
 // Where row `tier`'s texts stand when panel 1 is at `panelY`.

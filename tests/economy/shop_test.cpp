@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/depths.h"
@@ -49,6 +50,11 @@ TEST(Shop, EveryRowStandsOneHundredFiftyBelowTheLast) {
   EXPECT_EQ(game.rowLineText(10, 0), "가격 : 180크리스탈");
   EXPECT_EQ(game.rowLineText(13, 2), "900층 이상에서 구매 가능");
   EXPECT_EQ(game.world().find(kinds::shop[13])->hitArea()->h, 100);
+  // The list ends on its last row: no empty row's card below the pets.
+  double lowestCard = -1;
+  for (const DrawnSprite& s : game.drawn().sprites())
+    if (s.name == "row_back") lowestCard = std::max(lowestCard, s.y);
+  EXPECT_EQ(lowestCard, -808 + shopRowTop(kShopRowCount));
 
   // Closing the panel removes its fifteen objects and remembers where it stood.
   game.switchTab(1);

@@ -11,6 +11,7 @@
 #include "core/kinds.h"
 #include "core/looks.h"
 #include "core/potions.h"
+#include "core/text_tables.h"
 #include "economy/accessories.h"
 #include "economy/buildings.h"
 #include "economy/gear.h"
@@ -20,6 +21,7 @@
 #include "economy/shop.h"
 #include "game/game.h"
 #include "support/test_game.h"
+#include "ui/button_state.h"
 #include "ui/main_screen.h"
 #include "ui/panels.h"
 
@@ -98,6 +100,27 @@ TEST(Tables, EveryRowThatDrawsAPictureFindsIt) {
     EXPECT_TRUE(pictured(pet.idlePicture)) << pet.pet;
     EXPECT_EQ(catalogue().sprite(pet.walkPicture)->frames, catalogue().sprite(pet.idlePicture)->frames)
         << "a follower keeps its frame when it changes picture, pet " << pet.pet;
+  }
+}
+
+// A dimmed button's overlay has its face's size, so that it covers the face and nothing beside it;
+// the other pictures of the screen's answers are there, and so is every text they say.
+TEST(Tables, TheAnswersFindTheirPicturesAndTexts) {
+  for (const ButtonFace& face : kButtonFaces) {
+    ASSERT_TRUE(pictured(face.picture)) << face.picture;
+    ASSERT_TRUE(pictured(face.dimmed)) << face.dimmed;
+    EXPECT_EQ(catalogue().sprite(face.picture)->width, catalogue().sprite(face.dimmed)->width)
+        << face.picture;
+    EXPECT_EQ(catalogue().sprite(face.picture)->height, catalogue().sprite(face.dimmed)->height)
+        << face.picture;
+  }
+  for (const char* picture :
+       {"state_lock", "row_glow", "hud_glow_miles", "hud_glow_crystals", "sparkle", "banner_board",
+        "notice_board", "hint_finger", "row_back_weapon", "row_back_armour"})
+    EXPECT_TRUE(pictured(picture)) << picture;
+  for (std::size_t i = 0; i < texts::kFeedbackTexts.size(); ++i) {
+    const texts::SayText& t = texts::kFeedbackTexts[i];
+    EXPECT_FALSE(t.before.empty() && t.after.empty()) << "text " << i << " says nothing";
   }
 }
 

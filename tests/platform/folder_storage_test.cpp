@@ -105,6 +105,18 @@ TEST(FolderStorage, StaleTemporariesNeverBlockASave) {
                                       endedFolder, "other.tmp-999999999-4"}));
 }
 
+// A run that ended while writing the file left its temporary; the next run's first step is keeping
+// the copy: the old temporary goes before a new one is made, so that a crash leaves at most one.
+TEST(FolderStorage, KeepingACopyFirstRemovesTheFilesLeftoverTemporaries) {
+  TempFolder temp;
+  FolderStorage storage(temp.path().string());
+  ASSERT_TRUE(storage.replace("default1.ini", bytesOf("save"), Durability::Durable));
+  FolderStorage next(temp.path().string());
+  std::ofstream(temp / "default1.ini.tmp-999999999-7") << "left by a crash";
+  ASSERT_TRUE(next.keepCopy("default1.ini", "default1.ini.bak"));
+  EXPECT_EQ(entries(temp), (std::vector<std::string>{"default1.ini", "default1.ini.bak"}));
+}
+
 TEST(FolderStorage, NamesItsTemporaries) {
   struct Case {
     const char* entry;

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "core/kinds.h"
 #include "robot/autoplayer.h"
 #include "support/test_game.h"
+#include "ui/answer_looks.h"
 
 namespace delve {
 namespace {
@@ -78,10 +81,10 @@ Difference compare(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
   return d;
 }
 
-// A player's first fifty seconds: the cover, the walk, fights with taps and floating numbers, kills
-// with the floor change's fade, the list dragged and flung, the quit question and its dimming, a
-// sale, another tab and back, the menu board with the statistics, closed, and the tutorial's
-// dimmed pages, which the robot reads to the end.
+// A player's first fifty seconds: the cover, the walk, the first fight's hint, fights with taps and
+// floating numbers, kills with the floor change's fade, the sales rising and the dimmed buttons, the list
+// dragged and flung, the quit question and its dimming, a sale, another tab and back, the menu board with the
+// statistics, closed, and the tutorial's dimmed pages, which the robot reads to the end.
 constexpr int kMenuTaps[] = {880, 930, 1020, 1060, 1100, 1160};
 constexpr int kPlayedFrames = 1500;
 
@@ -125,6 +128,19 @@ void play(const std::function<void(testing::TestGame&, int frame)>& look) {
   ASSERT_EQ(game.wp1().onpopup, 0) << "the tutorial should have been read to its end";
 }
 
+// The screen's answers that the frame draws: their pictures, and "rising" for a text that rises.
+std::set<std::string> answersDrawn(const RecordingCanvas& frame) {
+  std::set<std::string> out;
+  for (const DrawnText& t : frame.texts())
+    if (t.font == "font4" && (t.color == looks::kMiles || t.color == looks::kGold) && t.text.front() == '+')
+      out.insert("rising");
+  for (const DrawnSprite& s : frame.sprites())
+    for (const char* answer : {"button_dim", "row_glow", "hud_glow_miles", "hud_glow_crystals", "hint_finger",
+                               "sparkle", "state_lock"})
+      if (s.name == answer) out.insert(answer);
+  return out;
+}
+
 // Frames where the picture changes most: every tenth, and the two after each tap or key.
 bool looksAt(int f) {
   if (f % 10 == 0 || f == 421 || f == 422) return true;
@@ -153,6 +169,7 @@ TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {
                          GetParam().keep);
   ASSERT_EQ(composer.picture() != nullptr, inTexture);
   int compared = 0, fadeFrames = 0;
+  std::set<std::string> answersSeen;
   play([&](testing::TestGame& game, int f) {
     composer.compose(game.drawn());
     // The floor change's fade is drawn at partial opacity, where a format's rounding would show.
@@ -161,7 +178,11 @@ TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {
       return d.name == "bfade_" && d.opacity > 0 && d.opacity < 1;
     });
     fadeFrames += fading;
-    if (!looksAt(f) && !(fading && f % 3 == 0)) return;
+    // So are the screen's answers: the dimmed faces, the glows, what rises and fades.
+    const std::set<std::string> answers = answersDrawn(game.drawn());
+    const bool hinted = answers.count("hint_finger") > 0;
+    if (!looksAt(f) && !(fading && f % 3 == 0) && !(!answers.empty() && (f % 8 == 0 || hinted))) return;
+    answersSeen.insert(answers.begin(), answers.end());
     const std::vector<Uint8> whole = fresh.drawWhole(game.drawn());
     const Difference d = compare(window.pixels(composer.picture()), whole);
     EXPECT_EQ(d.largest, 0) << "frame " << f << " differs at (" << d.x << ", " << d.y << ")";
@@ -174,6 +195,8 @@ TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {
   });
   EXPECT_GT(compared, 150);
   EXPECT_GT(fadeFrames, 20);
+  for (const char* answer : {"button_dim", "hud_glow_miles", "hint_finger", "rising"})
+    EXPECT_EQ(answersSeen.count(answer), 1u) << answer << " was never compared";
 }
 
 TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {

@@ -75,11 +75,10 @@ std::vector<char> mixedOutput(const Catalogue& catalogue, const std::string& ass
   return bytes;
 }
 
-// The game's own sounds: the mixer's output is 16-bit stereo, twice the bytes of the game's 16-bit
-// mono sounds, and some to spare.
+// The game's own sounds. The effects last less than a second (the asset tests hold them to it): a
+// second of the mixer's 16-bit stereo output at 44100 frames a second, and some to spare.
 std::vector<char> mixedOutput(const std::function<void(SdlAudio&)>& play) {
-  const auto wanted = 2 * std::filesystem::file_size(std::string(DELVE_ASSET_DIR) + "/cash1.wav") + 64 * 1024;
-  return mixedOutput(testing::shippedCatalogue(), DELVE_ASSET_DIR, wanted, play);
+  return mixedOutput(testing::shippedCatalogue(), DELVE_ASSET_DIR, 44100 * 4 + 64 * 1024, play);
 }
 
 int loudBytes(const std::vector<char>& bytes) {

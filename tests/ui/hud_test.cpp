@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/number_text.h"
 #include "support/test_game.h"
@@ -64,6 +65,26 @@ TEST(NumberTextTest, WholeNumbersNeverUseExponents) {
   EXPECT_EQ(num(42), "42");
 }
 
+// A count of 10^16 or more prints the digits of its shortest exact form, written out: the binary
+// value's digits past the seventeenth would read as a made-up count.
+TEST(NumberTextTest, CountsFromTenToTheSixteenPrintTheirShortestExactDigits) {
+  struct Case {
+    double value;
+    std::string text;
+  };
+  const Case cases[] = {
+      {9007199254740993.0, "9007199254740992"},  // below 10^16 the exact digits are the shortest too
+      {1e16, "10000000000000000"},
+      {3e18 - 1000, "2999999999999999000"},
+      {123456789012345678.0, "123456789012345680"},
+      {1e20, "100000000000000000000"},
+      {1e24, "1000000000000000000000000"},
+      {-1e24, "-1000000000000000000000000"},
+      {1.7976931348623157e308, "17976931348623157" + std::string(292, '0')},
+  };
+  for (const Case& c : cases) EXPECT_EQ(num(c.value), c.text);
+}
+
 class HudTest : public ::testing::Test {
  protected:
   const DrawnText& text(std::string_view content) {
@@ -97,6 +118,15 @@ TEST_F(HudTest, FloorMoneyAndCrystalsAtTheirAnchors) {
   EXPECT_EQ(crystals.align, Align::Left);
 }
 
+TEST_F(HudTest, AHugeCrystalCountShrinksIntoItsSlot) {
+  game.runThrough(1);
+  game.wp1().crystal = 123456789012;
+  game.frame();
+  const DrawnText& crystals = text("123456789012개");
+  EXPECT_EQ(crystals.maxWidth, kCrystalTextWidth);
+  EXPECT_LE(crystals.x + crystals.maxWidth, 706) << "the crystal slot of the HUD strip ends at 706";
+}
+
 TEST_F(HudTest, ShowsChangesInTheNextFrame) {
   game.runThrough(1);
   game.wp1().money = 123456789;
@@ -128,9 +158,15 @@ TEST_F(HudTest, PotionBarsShowTheTopSliceOfTheRemainingTime) {
     EXPECT_FALSE(bar->part.width.has_value()) << name;
     EXPECT_DOUBLE_EQ(bar->part.height.value_or(-1), c.height) << name;
   }
+  // Under each tile, the seconds left, rounded up.
+  for (const char* seconds : {"60초", "30초", "1초", "3초"})
+    EXPECT_NE(game.drawn().findText(seconds), nullptr) << seconds;
+  EXPECT_EQ(text("30초").x, 71 + 22.5);
+  EXPECT_GT(text("30초").y, 113 + 48) << "below the tile, which stays whole";
   game.wp1().potiontime[2] = 1;
   game.frame();
   EXPECT_EQ(game.drawn().findSprite("potion2_"), nullptr) << "nothing at 0";
+  EXPECT_EQ(game.drawn().findText("30초"), nullptr);
 }
 
 }  // namespace

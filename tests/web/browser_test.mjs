@@ -14,11 +14,13 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launch, launchKeeping, repository, servedSite, site } from "./browser.mjs";
+import { wholeFont } from "./whole_font.mjs";
 
 const kDesktop = process.env.DELVE_EXE ?? join(repository, "build/default/delve");
 const kShot = process.env.DELVE_SHOT ?? join(repository, "build/web/browser_test.png");
 const kControlsShot = join(kShot, "../browser_controls.png");
 const kFullscreenShot = join(kShot, "../browser_fullscreen.png");
+const kFontDir = process.env.DELVE_FONT_DIR ?? "/usr/share/fonts/truetype/nanum";
 const kSave = "default1.ini";
 // The battle area, the tab bar and the save button on the 720 x 1280 canvas.
 const kBattle = [300, 260];
@@ -43,6 +45,8 @@ async function openGame(context, address = url) {
   const page = await context.newPage();
   const failures = [];
   page.on("pageerror", (e) => failures.push(e.message));
+  // The page says on the console when a picture, sound or font did not load.
+  page.on("console", (m) => m.type() === "error" && failures.push(m.text()));
   await page.goto(address);
   await page.waitForFunction(() => window.delve && (window.delve.ready || window.delve.error), null, {
     timeout: 60000,
@@ -127,6 +131,30 @@ const hidePage = (page, hidden) =>
     Object.defineProperty(document, "hidden", { value: h, configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
   }, hidden);
+
+// Runs the game to frame `last` and holds it there: frames run only while the page is shown, and a
+// look after each of the display's refreshes (the game's own comes first) hides it at that frame.
+async function runTo(page, last) {
+  const reached = await page.evaluate(
+    (last) =>
+      new Promise((done) => {
+        const show = (h) => {
+          Object.defineProperty(document, "hidden", { value: h, configurable: true });
+          document.dispatchEvent(new Event("visibilitychange"));
+        };
+        const look = () => {
+          const frame = window.delve.state().frame;
+          if (frame < last) return requestAnimationFrame(look);
+          show(true);
+          done(frame);
+        };
+        show(false);
+        requestAnimationFrame(look);
+      }),
+    last
+  );
+  assert.equal(reached, last, "the game ran past the frame it was to stop at");
+}
 
 function sameCarried(a, b, what) {
   for (const field of kCarried) assert.equal(a.wp1[field], b.wp1[field], `${what}: ${field}`);
@@ -527,4 +555,67 @@ test("a button beside the canvas and a double-click ask for full screen, letterb
   await page.dblclick("#game");
   await page.waitForFunction(() => document.fullscreenElement !== null);
   assert.deepEqual(page.failures, []);
+});
+
+// Shows tabs 1 to 5 in turn, each at the same frame of every run, and calls `look` at each: input
+// waits while the page is hidden, and until the hero's first swing nothing drawn depends on the
+// random stream, so every run draws the same.
+async function atEachTab(page, look) {
+  await hidePage(page, true);
+  let frame = 95;
+  await runTo(page, frame);
+  for (const n of [1, 2, 3, 4, 5]) {
+    await tapAt(page, tab(n));
+    await runTo(page, (frame += 3));
+    assert.equal((await state(page)).func.roomnumber, n);
+    await look(n);
+  }
+}
+
+const canvasPicture = (page) => page.evaluate(() => document.getElementById("game").toDataURL("image/png"));
+
+// How many pixels of the canvas differ from a picture of it.
+const differingPixels = (page, picture) =>
+  page.evaluate(async (picture) => {
+    const image = new Image();
+    image.src = picture;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const g = canvas.getContext("2d");
+    g.drawImage(image, 0, 0);
+    const box = [0, 0, canvas.width, canvas.height];
+    const want = g.getImageData(...box).data;
+    const have = document.getElementById("game").getContext("2d").getImageData(...box).data;
+    let pixels = 0;
+    for (let i = 0; i < want.length; i += 4)
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) ++pixels;
+    return pixels;
+  }, picture);
+
+test("the game's cut fonts draw tabs 1 to 5 exactly as the whole fonts", async () => {
+  const catalogue = readFileSync(join(site, "assets/catalogue.txt"), "utf8");
+  const fontFiles = [...new Set([...catalogue.matchAll(/^font .* file=([^ \n]+)/gm)].map((m) => m[1]))];
+  assert.ok(fontFiles.length >= 2);
+
+  let context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  const cut = [];
+  await atEachTab(await openGame(context), async () => cut.push(await canvasPicture(context.pages()[0])));
+  await context.close();
+
+  context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  for (const file of fontFiles) {
+    const whole = wholeFont(join(kFontDir, file.replace(/\.[^.]*$/, ".ttf")));
+    await context.route(`**/assets/${file}`, (route) => route.fulfill({ body: whole, contentType: "font/ttf" }));
+  }
+  const page = await openGame(context);
+  const fetched = await page.evaluate(() =>
+    performance.getEntriesByType("resource").filter((e) => /\.woff2$/.test(e.name)).map((e) => e.decodedBodySize)
+  );
+  assert.ok(fetched.length === fontFiles.length && fetched.every((bytes) => bytes > 1e6), `fonts of ${fetched} bytes`);
+  await atEachTab(page, async (n) =>
+    assert.equal(await differingPixels(page, cut[n - 1]), 0, `tab ${n} differs between the cut and the whole fonts`)
+  );
+  await context.close();
 });

@@ -1,4 +1,5 @@
-// The battle scene: ten backdrops going deeper and darker, the fade overlay, the web, the HP bar.
+// The battle scene: ten backdrops going deeper and darker, the fade overlay, the web, the HP bar, and
+// the cave's ceiling over it where no banner is shown.
 #include <algorithm>
 #include <cmath>
 
@@ -325,9 +326,65 @@ void drawBackdrop(Image& img, int level) {
            radial({w / 2, 250}, 520, withAlpha(pal::kInk, 0), withAlpha(rgb(0x05030a), 0.35f + dark)));
 }
 
-bool paintBattle(Studio&, const SpriteInfo& s, int frame, Image& img) {
+// The band over the battle scene where phones show their banner, and the desktop and the page the
+// cave's ceiling: rock with crystals, two lanterns, and a board with the game's name.
+void caveHeader(Studio& st, Image& img) {
+  const float w = float(img.width()), h = float(img.height());
+  Rng rng("banner_strip");
+  img.fill(roundRect(0, 0, w, h, 0), linear({0, 0}, rgb(0x120c1a), {0, h}, rgb(0x2a1e3a)));
+  // Layers of rock hanging down, lit from below, the nearest with stalactites over the scene.
+  img.fill(jagged(rng, 40, 22, true, w, 36), rgb(0x241a30));
+  img.fill(jagged(rng, 62, 18, true, w, 30), rgb(0x30243e));
+  for (int i = 0; i < 26; ++i) {
+    const float x = rng.uniform(0, w), len = rng.uniform(10, 30), half = rng.uniform(5, 12);
+    const Shape tip = polygon({{x - half, 60}, {x + rng.uniform(-3, 3), 60 + len}, {x + half, 60}});
+    img.fill(tip.grown(2), pal::kInk);
+    img.fill(tip, linear({x - half, 0}, rgb(0x4a3a5a), {x + half, 0}, rgb(0x2a2036)));
+  }
+  img.fill(jagged(rng, 78, 10, true, w, 24), rgb(0x3a2c4a));
+  img.fill(roundRect(0, h - 10, w, 10, 0), rgb(0x3a2c4a));
+  for (int i = 0; i < 30; ++i)
+    img.fill(circle({rng.uniform(0, w), rng.uniform(6, h - 14)}, rng.uniform(1, 2.5f)), rgb(0x6a5a80), 0.5f);
+  // Crystals grown into the rock, away from the board in the middle.
+  for (int i = 0; i < 9; ++i) {
+    float x = rng.uniform(20, w - 20);
+    if (x > 230 && x < 490) x = x < 360 ? x - 160 : x + 160;
+    crystal(img, {x, rng.uniform(40, 66)}, -rng.uniform(18, 32), rng.uniform(-6, 6),
+            hsv(rng.uniform(180, 320), 0.45f, 1));
+  }
+  // Lanterns on chains.
+  for (float x : {150.0f, 570.0f}) {
+    for (float y = 0; y < 44; y += 7) img.fill(ellipse({x, y + 3}, 2, 3.5f).grown(1), rgb(0x8a8296));
+    glowAt(img, {x, 58}, 46, rgb(0xffb050), 0.5f);
+    blob(img, roundRect(x - 10, 44, 20, 26, 6), rgb(0xffd070), 2.5f);
+    img.fill(roundRect(x - 12, 41, 24, 6, 3).grown(2), pal::kInk);
+    img.fill(roundRect(x - 12, 41, 24, 6, 3), pal::kWoodDark);
+    img.fill(ellipse({x, 57}, 4, 7), rgb(0xfff4c0));
+  }
+  // The board.
+  const Shape board = roundRect(w / 2 - 112, 14, 224, 64, 16);
+  for (float x : {w / 2 - 80, w / 2 + 80}) img.fill(capsule({x, 0}, {x, 16}, 2.5f), rgb(0x8a8296));
+  img.fill(board.shifted({0, 4}), withAlpha(pal::kInk, 0.5f));
+  img.fill(board.grown(3), pal::kInk);
+  img.fill(board, linear({0, 14}, pal::kWood, {0, 78}, pal::kWoodDark));
+  img.fill(roundRect(w / 2 - 102, 20, 204, 8, 4), pal::kWhite, 0.15f);
+  for (Vec c : {Vec{w / 2 - 100, 46}, Vec{w / 2 + 100, 46}}) {
+    img.fill(circle(c, 4), pal::kInk);
+    img.fill(circle(c, 2.6f), pal::kGold);
+  }
+  TextStyle title;
+  title.size = 40;
+  title.outline = 3;
+  title.colour = pal::kGold;
+  st.text.draw(img, "델브", w / 2, 46, title);
+  img.fill(roundRect(0, h - 3, w, 3, 0), pal::kInk);
+}
+
+bool paintBattle(Studio& st, const SpriteInfo& s, int frame, Image& img) {
   const float w = float(s.width), h = float(s.height);
-  if (startsWith(s.name, "above_")) {
+  if (s.name == "banner_strip") {
+    caveHeader(st, img);
+  } else if (startsWith(s.name, "above_")) {
     drawBackdrop(img, trailingNumber(s.name));
   } else if (s.name == "bfade_") {
     // Drawn at a rising opacity while the hero walks out, so a near-black with a softer middle.

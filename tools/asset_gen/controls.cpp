@@ -74,24 +74,13 @@ void bag(Image& img, Vec c, float r) {
   coin(img, {c.x, c.y + r * 0.25f}, r * 0.32f);
 }
 
-void padlock(Image& img, Vec c, float r, bool locked) {
-  const Vec shackle{c.x + (locked ? 0 : r * 0.45f), c.y - r * (locked ? 0.35f : 0.55f)};
-  const Shape loop = subtract(circle(shackle, r * 0.45f), circle(shackle, r * 0.28f));
-  const Shape arch =
-      intersect(loop, roundRect(shackle.x - r, shackle.y - r, 2 * r, r * (locked ? 1.2f : 1.0f), 0));
-  img.fill(arch.grown(2.5f), kInk);
-  img.fill(arch, pal::kSilver);
-  blob(img, roundRect(c.x - r * 0.6f, c.y - r * 0.2f, r * 1.2f, r * 0.95f, r * 0.2f),
-       locked ? pal::kGold : rgb(0xc9d3de), 2.5f);
-  img.fill(circle({c.x, c.y + r * 0.18f}, r * 0.13f), kInk);
-  img.fill(capsule({c.x, c.y + r * 0.2f}, {c.x, c.y + r * 0.45f}, r * 0.06f), kInk);
-}
-
-// A slim tab with a chevron at the outer edge of the picture (the inner part widens the touch), low
-// in the picture so that it sits under the gear it turns. Greyed, it is a flat dim tab.
-void arrow(Image& img, float w, bool right, bool enabled) {
-  const float tabW = 14, tabH = 38, top = 14;
-  const float x0 = right ? w - tabW - 3 : 3;
+// A slim tab with a chevron, low in the picture so that it sits under the gear it turns, at the
+// picture's left edge: the left arrow's picture starts inside the gear's tile and the right one's
+// ends outside it, so both tabs stand inside the tile (the rest of the picture widens the touch).
+// Greyed, it is a flat dim tab.
+void arrow(Image& img, bool right, bool enabled) {
+  const float tabW = 13, tabH = 38, top = 14;
+  const float x0 = right ? 1.5f : 3;
   const Shape tab = roundRect(x0, top, tabW, tabH, tabW / 2);
   const Color base = enabled ? pal::kGold : rgb(0x6a6474);
   img.fill(tab.shifted({0, 2}), withAlpha(kInk, enabled ? 0.4f : 0.2f));
@@ -134,7 +123,9 @@ void panelBack(Image& img, float w, float h, Rng& rng) {
   img.fill(roundRect(0, 6, w, 3, 0), kInk);
 }
 
-void rowBack(Image& img, float w, float h, bool fixed) {
+// A row's card, with the slot where its picture sits at `slotX`: the gear's slots stand around the
+// pictures that the gear rows put in them (a whole weapon between its arrows; an armour piece).
+void rowBack(Image& img, float w, float h, bool fixed, float slotX = 22, float slotW = 112) {
   const Shape card = roundRect(8, 5, w - 16, h - 10, 18);
   img.fill(card.shifted({0, 3}), withAlpha(kInk, 0.4f));
   img.fill(card.grown(2.5f), kInk);
@@ -142,7 +133,7 @@ void rowBack(Image& img, float w, float h, bool fixed) {
                         fixed ? rgb(0x4a3258) : rgb(0x44364f)));
   img.fill(roundRect(16, 9, w - 32, 4, 2), pal::kWhite, 0.15f);
   // The slot where the row's picture sits.
-  img.fill(roundRect(22, 17, 112, h - 34, 14), rgb(0x2e2238), 0.8f);
+  img.fill(roundRect(slotX, 17, slotW, h - 34, 14), rgb(0x2e2238), 0.8f);
 }
 
 void tab(Studio& st, Image& img, std::string_view name, bool open) {
@@ -223,9 +214,6 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
   Rng rng(n);
   if (startsWith(n, "tab_")) {
     tab(st, img, n, frame == 1);
-  } else if (n == "banner_strip") {
-    img.fill(roundRect(0, 0, w, h, 0), linear({0, 0}, rgb(0x1a1320), {0, h}, rgb(0x2a1e34)));
-    img.fill(roundRect(0, h - 4, w, 4, 0), kInk);
   } else if (n == "object37_") {
     // The HUD strip; money and crystals are written on the two sunken slots.
     img.fill(roundRect(0, 0, w, h, 0), linear({0, 0}, rgb(0x4a3a58), {0, h}, rgb(0x2e2238)));
@@ -238,7 +226,12 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
       img.fill(roundRect(x, 7, slot, h - 14, (h - 14) / 2), rgb(0x1e1628));
     }
   } else if (startsWith(n, "potion") && n.back() == 't') {
-    drawBottle(img, {w / 2, h * 0.56f}, std::min(w, h) * 0.42f, trailingNumber(n));
+    // The icon under the potion's bar is a whole tile of the bar's shape, with the bottle inside, so
+    // that it reads whole however far the bar has shrunk.
+    const Shape tile = roundRect(1.5f, 1.5f, w - 3, h - 3, 8);
+    img.fill(subtract(tile.grown(1.5f), tile), kInk);
+    img.fill(tile, linear({0, 0}, rgb(0x3a2c46), {0, h}, rgb(0x241a2e)), 0.85f);
+    drawBottle(img, {w / 2, h * 0.58f}, std::min(w, h) * 0.36f, trailingNumber(n));
   } else if (startsWith(n, "potion") && n.back() == '_') {
     // The bar shows its top slice as the potion runs down: a see-through tinted tile, so the icon
     // under or over it stays readable.
@@ -268,6 +261,10 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
     panelBack(img, w, h, rng);
   } else if (n == "row_back" || n == "fixedrow_back") {
     rowBack(img, w, h, n == "fixedrow_back");
+  } else if (n == "row_back_weapon") {
+    rowBack(img, w, h, false, 28, 114);
+  } else if (n == "row_back_armour") {
+    rowBack(img, w, h, false, 70, 70);
   } else if (n == "sellbtn") {
     button(st, img, 6, 10, w - 12, h - 20, kButtonGreen, "판매");
   } else if (n == "buybtn") {
@@ -294,7 +291,7 @@ bool paintControl(Studio& st, const SpriteInfo& s, int frame, Image& img) {
   } else if (n == "totalsell_") {
     button(st, img, 6, 10, w - 12, h - 20, kButtonRed, "전체판매");
   } else if (n == "left1" || n == "left2" || n == "right1" || n == "right2") {
-    arrow(img, w, startsWith(n, "right"), n.back() == '1');
+    arrow(img, startsWith(n, "right"), n.back() == '1');
   } else if (n == "mine1_" || n == "mine2_") {
     const bool ready = n == "mine1_";
     roundIconButton(img, w, h, ready ? rgb(0x3aa0b0) : kButtonGrey);

@@ -110,4 +110,17 @@ void coin(Image& img, Vec c, float r) {
   shine(img, {c.x - r * 0.4f, c.y - r * 0.45f}, r * 0.22f, r * 0.13f, 0.7f);
 }
 
+void padlock(Image& img, Vec c, float r, bool locked) {
+  const Vec shackle{c.x + (locked ? 0 : r * 0.45f), c.y - r * (locked ? 0.35f : 0.55f)};
+  const Shape loop = subtract(circle(shackle, r * 0.45f), circle(shackle, r * 0.28f));
+  const Shape arch =
+      intersect(loop, roundRect(shackle.x - r, shackle.y - r, 2 * r, r * (locked ? 1.2f : 1.0f), 0));
+  img.fill(arch.grown(2.5f), pal::kInk);
+  img.fill(arch, pal::kSilver);
+  blob(img, roundRect(c.x - r * 0.6f, c.y - r * 0.2f, r * 1.2f, r * 0.95f, r * 0.2f),
+       locked ? pal::kGold : rgb(0xc9d3de), 2.5f);
+  img.fill(circle({c.x, c.y + r * 0.18f}, r * 0.13f), pal::kInk);
+  img.fill(capsule({c.x, c.y + r * 0.2f}, {c.x, c.y + r * 0.45f}, r * 0.06f), pal::kInk);
+}
+
 }  // namespace delve::art

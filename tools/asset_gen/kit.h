@@ -55,18 +55,21 @@ void button(Studio& st, Image& img, float x, float y, float w, float h, Color ba
 void board(Image& img, float x, float y, float w, float h, float radius = 24);
 // A coin marked "M", the miles.
 void coin(Image& img, Vec c, float r);
+// A padlock of size r, shut or open.
+void padlock(Image& img, Vec c, float r, bool locked);
 
 // Family painters: each draws one frame of the named picture into `img` (the frame's size) and says
 // whether the picture is of its family.
 bool paintMonster(Studio&, const SpriteInfo&, int frame, Image& img);
 bool paintHero(Studio&, const SpriteInfo&, int frame, Image& img);
 bool paintWeapon(Studio&, const SpriteInfo&, int frame, Image& img);
-bool paintBattle(Studio&, const SpriteInfo&, int frame, Image& img);  // backdrops, fade, web, hp bar
+bool paintBattle(Studio&, const SpriteInfo&, int frame, Image& img);  // backdrops, fade, web, hp bar, header
 bool paintLoot(Studio&, const SpriteInfo&, int frame, Image& img);    // ore, gems, coins
 bool paintPet(Studio&, const SpriteInfo&, int frame, Image& img);
 bool paintIcon(Studio&, const SpriteInfo&, int frame, Image& img);     // accessories, buildings, shop rows
 bool paintControl(Studio&, const SpriteInfo&, int frame, Image& img);  // tabs, panels, buttons, HUD
 bool paintScreen(Studio&, const SpriteInfo&, int frame, Image& img);   // boards, tutorial, cover, app icon
+bool paintAnswer(Studio&, const SpriteInfo&, int frame, Image& img);   // the screen's answers to the player
 
 // Pieces other families reuse.
 void drawBackdrop(Image& img, int level);  // 1..10, 720x440

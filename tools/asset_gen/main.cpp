@@ -1,5 +1,6 @@
-// Draws every picture and sound of the catalogue into the assets folder, and on request a contact
-// sheet of all pictures for review.
+// Draws every picture of the catalogue into the assets folder and its sounds, as WAV named by the
+// sound (the build encodes them into the files the game plays), into a folder of their own; on
+// request a contact sheet of all pictures for review.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -21,10 +22,10 @@ using namespace delve::art;
 using Painter = bool (*)(Studio&, const SpriteInfo&, int, Image&);
 // Tried in order; the first family that knows the name draws it.
 constexpr Painter kFamilies[] = {paintMonster, paintHero, paintWeapon,  paintBattle, paintLoot,
-                                 paintPet,     paintIcon, paintControl, paintScreen};
+                                 paintPet,     paintIcon, paintControl, paintScreen, paintAnswer};
 
 struct Options {
-  std::string catalogue, out, sheet, only, icons, fontDir = "/usr/share/fonts/truetype/nanum";
+  std::string catalogue, out, sounds, sheet, only, icons, fontDir = "/usr/share/fonts/truetype/nanum";
 };
 
 bool savePng(const Image& img, const std::filesystem::path& file) {
@@ -80,21 +81,16 @@ Image contactSheet(Studio& studio, const std::vector<Thumb>& thumbs) {
   return sheet;
 }
 
-// The program's icon at the desktop's sizes, NxN.png: drawn large once, each size a box-filtered
-// shrink of it (sharper at 16 pixels than drawing the shapes that small).
+// The program's icon at the desktop's sizes, NxN.png, each drawn at its own size.
 bool writeIcons(Studio& studio, const std::filesystem::path& folder) {
-  constexpr int kLargest = 256;
   const SpriteInfo* info = studio.catalogue.sprite("app_icon");
   if (!info) throw std::runtime_error("the catalogue has no app_icon");
-  SpriteInfo large = *info;
-  large.width = large.height = kLargest;
-  const Image icon = drawStrip(studio, large);
   std::filesystem::create_directories(folder);
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-    Image scaled(size, size);
-    scaled.drawScaled(icon, 0, 0, size, size);
+    SpriteInfo sized = *info;
+    sized.width = sized.height = size;
     const std::string name = std::to_string(size) + "x" + std::to_string(size) + ".png";
-    if (!savePng(size == kLargest ? icon : scaled, folder / name)) {
+    if (!savePng(drawStrip(studio, sized), folder / name)) {
       std::fprintf(stderr, "cannot write %s: %s\n", name.c_str(), SDL_GetError());
       return false;
     }
@@ -117,14 +113,16 @@ int run(const Options& o) {
     }
     if (!o.sheet.empty()) thumbs.push_back({s.name, std::move(strip)});
   }
-  if (!o.out.empty())
+  if (!o.sounds.empty()) {
+    std::filesystem::create_directories(o.sounds);
     for (const SoundInfo& s : catalogue.sounds()) {
       if (!startsWith(s.name, o.only)) continue;
-      if (!writeSound(s.name, std::filesystem::path(o.out) / s.file)) {
-        std::fprintf(stderr, "cannot write %s\n", s.file.c_str());
+      if (!writeSound(s.name, std::filesystem::path(o.sounds) / (s.name + ".wav"))) {
+        std::fprintf(stderr, "cannot write %s.wav\n", s.name.c_str());
         return 1;
       }
     }
+  }
   if (!o.icons.empty() && !writeIcons(studio, o.icons)) return 1;
   if (!o.sheet.empty() && !savePng(contactSheet(studio, thumbs), o.sheet)) {
     std::fprintf(stderr, "cannot write %s\n", o.sheet.c_str());
@@ -141,6 +139,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     std::string* target = arg == "--catalogue"       ? &o.catalogue
                           : arg == "--out"           ? &o.out
+                          : arg == "--sounds"        ? &o.sounds
                           : arg == "--contact-sheet" ? &o.sheet
                           : arg == "--only"          ? &o.only
                           : arg == "--icons"         ? &o.icons
@@ -153,14 +152,16 @@ int main(int argc, char** argv) {
     if (!target) {
       std::fprintf(
           stderr,
-          "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png] [--only PREFIX]"
-          " [--icons DIR] [--fonts DIR]\n");
+          "usage: delve_assetgen --catalogue FILE [--out DIR] [--sounds DIR] [--contact-sheet FILE.png]"
+          " [--only PREFIX] [--icons DIR] [--fonts DIR]\n");
       return 2;
     }
     *target = argv[++i];
   }
-  if (o.catalogue.empty() || (o.out.empty() && o.sheet.empty() && o.icons.empty())) {
-    std::fprintf(stderr, "usage: delve_assetgen --catalogue FILE [--out DIR] [--contact-sheet FILE.png]\n");
+  if (o.catalogue.empty() || (o.out.empty() && o.sounds.empty() && o.sheet.empty() && o.icons.empty())) {
+    std::fprintf(
+        stderr,
+        "usage: delve_assetgen --catalogue FILE [--out DIR] [--sounds DIR] [--contact-sheet FILE.png]\n");
     return 2;
   }
   try {

@@ -181,13 +181,16 @@ Color Image::at(int x, int y) const {
 }
 
 void Image::fill(const Shape& shape, const Paint& paint, float opacity) {
-  const int x0 = std::max(0, int(std::floor(shape.x0)) - 1), y0 = std::max(0, int(std::floor(shape.y0)) - 1);
-  const int x1 = std::min(w_ - 1, int(std::ceil(shape.x1)) + 1),
-            y1 = std::min(h_ - 1, int(std::ceil(shape.y1)) + 1);
+  const float z = zoom_;
+  const int x0 = std::max(0, int(std::floor(shape.x0 * z)) - 1),
+            y0 = std::max(0, int(std::floor(shape.y0 * z)) - 1);
+  const int x1 = std::min(w_ - 1, int(std::ceil(shape.x1 * z)) + 1),
+            y1 = std::min(h_ - 1, int(std::ceil(shape.y1 * z)) + 1);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
-      const float cx = x + 0.5f, cy = y + 0.5f;
-      const float cover = std::clamp(0.5f - shape.distance(cx, cy), 0.0f, 1.0f);
+      // The pixel's centre in the shape's units; its distance back in pixels.
+      const float cx = (x + 0.5f) / z, cy = (y + 0.5f) / z;
+      const float cover = std::clamp(0.5f - shape.distance(cx, cy) * z, 0.0f, 1.0f);
       if (cover > 0) blend(x, y, paint(cx, cy), cover * opacity);
     }
 }

@@ -64,6 +64,9 @@ Shape intersect(const Shape& a, const Shape& b);
 class Image {
  public:
   Image(int width, int height);
+  // A picture whose shapes are given in units of 1/zoom pixel: a drawing made for one size, drawn
+  // sharp at `zoom` times that size (draw, drawScaled and fillRect still work in pixels).
+  Image(int width, int height, float zoom) : Image(width, height) { zoom_ = zoom; }
 
   int width() const { return w_; }
   int height() const { return h_; }
@@ -88,6 +91,7 @@ class Image {
 
  private:
   int w_, h_;
+  float zoom_ = 1;
   std::vector<float> px_;  // premultiplied RGBA
 };
 

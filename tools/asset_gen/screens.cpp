@@ -316,7 +316,8 @@ void cover(Studio& st, Image& img) {
   st.text.draw(img, "던전 깊은 곳으로!", w / 2, 1210, hint);
 }
 
-// Drawn for 128 pixels and scaled with the image, so that the desktop's larger icons stay sharp.
+// Drawn for 128 pixels and drawn again at each size it is asked for, the helmet too: no part of it is
+// an enlarged picture.
 void appIcon(Image& img) {
   const float w = float(img.width()), k = w / 128;
   img.fill(roundRect(2 * k, 2 * k, w - 4 * k, w - 4 * k, 26 * k).grown(2 * k), kInk);
@@ -324,12 +325,13 @@ void appIcon(Image& img) {
            linear({0, 0}, rgb(0x8a64c8), {0, w}, rgb(0x3a2658)));
   img.fill(circle({w / 2, w * 0.55f}, w * 0.42f),
            radial({w / 2, w * 0.55f}, w * 0.42f, withAlpha(pal::kGold, 0.5f), withAlpha(pal::kGold, 0)));
-  // A close-up of the hero's gold helmet.
-  Image head(100, 96);
+  // A close-up of the hero's gold helmet: its 72 x 64 middle at 112 x 100 of the icon's 128.
+  const float zoom = k * 112 / 72;
+  Image head(int(std::ceil(100 * zoom)), int(std::ceil(96 * zoom)), zoom);
   drawHeroLayer(head, 'h', 2, false, 0);
-  Image crop(72, 64);
-  crop.draw(head, -16, 6);
-  img.drawScaled(crop, int(10 * k), int(14 * k), int(112 * k), int(100 * k));
+  Image crop(int(std::lround(112 * k)), int(std::lround(100 * k)));
+  crop.draw(head, -16 * zoom, 6 * zoom);
+  img.draw(crop, std::round(10 * k), std::round(14 * k));
   gem(img, {w * 0.8f, w * 0.76f}, 15 * k, rgb(0x5ae0ff));
   sparkle(img, {w * 0.2f, w * 0.2f}, 9 * k);
   sparkle(img, {w * 0.84f, w * 0.2f}, 6 * k);

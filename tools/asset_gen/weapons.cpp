@@ -1,5 +1,5 @@
-// The 31 weapon looks, drawn pointing right with the grip at the picture's origin; each ten levels of
-// the weapon bring a grander one, from a twig picked off the floor to the maker's magic staff.
+// The 31 weapon looks, drawn pointing right with the grip near the picture's left end; each ten
+// levels of the weapon bring a grander one, from a twig picked off the floor to the maker's staff.
 #include <algorithm>
 
 #include "kit.h"
@@ -33,7 +33,7 @@ struct WeaponRow {
 };
 
 constexpr WeaponRow kWeapons[31] = {
-    {.kind = Kind::Stick, .blade = rgb(0xa0703e), .hilt = rgb(0x7a5030)},                 // picked-up stick
+    {.kind = Kind::Stick, .blade = rgb(0xd29a5a), .hilt = rgb(0x7a5030)},                 // picked-up stick
     {.kind = Kind::Stick, .blade = rgb(0x3a3a44), .hilt = rgb(0xe8504a)},                 // carbon stick
     {.kind = Kind::Scratcher, .blade = rgb(0xd8a66a), .hilt = rgb(0x9a643c)},             // back scratcher
     {.kind = Kind::Scratcher, .blade = rgb(0xffc93c), .hilt = rgb(0xd98b1e)},             // gold edition
@@ -119,9 +119,12 @@ void drawWeaponLook(Image& img, int look, Vec at, float scale) {
   const Grip g{at, scale};
   switch (w.kind) {
     case Kind::Stick: {
-      img.fill(capsule(g.p(-6, 1), g.p(66, -1), g.r(3.2f) + 2), kInk);
-      img.fill(capsule(g.p(-6, 1), g.p(66, -1), g.r(3.2f)),
+      // The first stick is a pale twig, thick enough to read on the dark tile.
+      const float r = look == 0 ? 4.2f : 3.2f;
+      img.fill(capsule(g.p(-6, 1), g.p(66, -1), g.r(r) + 2), kInk);
+      img.fill(capsule(g.p(-6, 1), g.p(66, -1), g.r(r)),
                linear(g.p(0, -3), lighter(w.blade, 0.3f), g.p(0, 3), darker(w.blade, 0.2f)));
+      if (look == 0) img.fill(capsule(g.p(-3, -1.5f), g.p(62, -2.5f), g.r(1.1f)), pal::kCream, 0.6f);
       if (look == 0) {  // a twig, with a stub of a branch and a leaf
         img.fill(capsule(g.p(38, -1), g.p(46, -8), g.r(1.6f) + 2), kInk);
         img.fill(capsule(g.p(38, -1), g.p(46, -8), g.r(1.6f)), w.blade);
@@ -280,11 +283,14 @@ void drawWeaponLook(Image& img, int look, Vec at, float scale) {
 
 bool paintWeapon(Studio&, const SpriteInfo& s, int, Image& img) {
   if (!startsWith(s.name, "weapon_")) return false;
+  // The grip stands near the picture's left end, whatever its origin: the fight's pictures turn about
+  // the grip, the looks (the walk and the gear tiles) about their middle.
+  constexpr float kGripX = 10;
   // Later weapons are drawn longer: from four fifths of the picture for the stick to all of it.
   const int look = trailingNumber(s.name);
   const float k =
-      std::min(1.0f, (s.width - s.originX) / 76.0f) * (0.8f + 0.2f * std::clamp(look, 0, 30) / 30.0f);
-  drawWeaponLook(img, look, {float(s.originX), float(s.originY)}, k);
+      std::min(1.0f, (s.width - kGripX) / 76.0f) * (0.8f + 0.2f * std::clamp(look, 0, 30) / 30.0f);
+  drawWeaponLook(img, look, {kGripX, float(s.originY)}, k);
   return true;
 }
 

@@ -10,8 +10,9 @@ const kTypes = {
   ".mjs": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm",
   ".png": "image/png",
-  ".wav": "audio/wav",
-  ".ttf": "font/ttf",
+  ".webp": "image/webp",
+  ".ogg": "audio/ogg",
+  ".woff2": "font/woff2",
   ".txt": "text/plain; charset=utf-8",
   ".webmanifest": "application/manifest+json",
 };

@@ -280,6 +280,9 @@ WriteResult FolderStorage::keepCopy(const std::string& name, const std::string& 
   if (targetThere && sourceInfo.st_dev == targetInfo.st_dev && sourceInfo.st_ino == targetInfo.st_ino)
     return WriteResult::done();
 
+  // Both names' leftovers go before a new temporary of either is made: a run that ended while
+  // writing the file, followed by one that ends while keeping its copy, leaves at most one.
+  removeStaleTemporaries(name);
   removeStaleTemporaries(copy);
   const std::string prefix = temporaryPrefix(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
