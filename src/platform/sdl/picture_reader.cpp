@@ -87,6 +87,11 @@ bool PictureReader::ready(const std::string& name) {
   return read_.count(name) > 0;
 }
 
+bool PictureReader::readOrReading(const std::string& name) {
+  std::lock_guard lock(mutex_);
+  return reading_ == name || read_.count(name) > 0;
+}
+
 void PictureReader::cancel(const std::string& name) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return reading_ != name; });

@@ -52,6 +52,8 @@ class PictureReader {
   Pixels take(const std::string& name, std::optional<Into> into = std::nullopt);
   // Whether take() would return at once.
   bool ready(const std::string& name);
+  // Whether the picture is being read or has been (into whatever memory it was asked to go).
+  bool readOrReading(const std::string& name);
   // Forgets the picture, asked for or read; waits while it is being read.
   void cancel(const std::string& name);
   // Reads a file as take() would, without the thread.

@@ -195,8 +195,9 @@ SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
       askedAhead_.erase(asked);
       return a.texture ? finish(a, reader_->take(name)) : makePicture(reader_->take(name));
     }
+    // What the reader holds or is reading already (the first frame's pictures) is copied.
     const SpriteInfo* info = catalogue_.sprite(name);
-    if (std::optional<Asked> a = info ? readInto(*info) : std::nullopt)
+    if (std::optional<Asked> a = info && !reader_->readOrReading(name) ? readInto(*info) : std::nullopt)
       return finish(*a, reader_->take(name, a->into));
     return makePicture(reader_->take(name));
   }
