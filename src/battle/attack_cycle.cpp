@@ -11,6 +11,7 @@
 #include "core/formulas.h"
 #include "core/kinds.h"
 #include "core/sounds.h"
+#include "core/stats.h"
 
 namespace delve {
 namespace {
@@ -44,8 +45,8 @@ void rollDamage(Wp1& s, Random& random) {
   // Tiny attack values give bounds that cross; the hit is then the attack value itself.
   s.realdamage = lo <= hi ? random.range(lo, hi) : std::round(s.damage1);
   s.criticalfont = 2;
-  if (percentDraw(random) <= s.option[7]) {
-    s.realdamage = s.realdamage * s.option[3] / 100;
+  if (percentDraw(random) <= s.option[stat::kCriticalChance]) {
+    s.realdamage = s.realdamage * s.option[stat::kCriticalDamage] / 100;
     s.criticalfont = 3;
   }
 }
@@ -77,7 +78,7 @@ void runAttackStep(GameContext& context) {
   switch (state) {
     case 0:
       random.reseed();
-      s.bonushit = percentDraw(random) < s.option[5] ? 1 : 0;
+      s.bonushit = percentDraw(random) < s.option[stat::kBonusHitChance] ? 1 : 0;
       break;
     case 1:
       rollDamage(s, random);

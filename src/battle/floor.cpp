@@ -10,6 +10,7 @@
 #include "core/game_object.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
+#include "core/stats.h"
 #include "services/leaderboards.h"
 
 namespace delve {
@@ -75,7 +76,7 @@ void setUpSavedFloor(GameContext& context) {
   Wp1& s = context.wp1;
   if (s.monsterhp <= 0) {
     s.stage += 1;
-    s.monsterhp = floorHp(s.stage, s.option[11]);
+    s.monsterhp = floorHp(s.stage, s.option[stat::kMonsterHp]);
     rollMonsterKind(context);
   } else if (s.monsternum == 4) {
     createWeb(context, 466);
@@ -112,9 +113,9 @@ void changeFloor(GameContext& context) {
     hero->mfade = 1;
     hero->fadep = 0;
   }
-  s.tmonsterhp = floorHp(s.stage, s.option[11]);
+  s.tmonsterhp = floorHp(s.stage, s.option[stat::kMonsterHp]);
   s.monsterhp = s.tmonsterhp;
-  s.hppixel = 125;
+  s.hppixel = kHpBarWidth;
   rollMonsterKind(context);
   context.platform.random.reseed();
   setHitPoint(context);

@@ -4,6 +4,7 @@
 
 #include "battle/hero.h"
 #include "core/depths.h"
+#include "core/stats.h"
 
 namespace delve {
 namespace {
@@ -76,7 +77,7 @@ void LootItem::pickUp() {
   double gained = 0;
   switch (row.type) {
     case LootType::Tier: {
-      auto [a, b] = tierBounds(row.tier, s.stage, s.option[9]);
+      auto [a, b] = tierBounds(row.tier, s.stage, s.option[stat::kCommonLoot]);
       gained = random().range(a, b);
       s.m[row.tier] += gained;
       break;
@@ -109,7 +110,7 @@ void dropLoot(GameContext& context) {
   Random& random = context.platform.random;
   // A draw from 0 to N that must be 0: a chance of 1 in N + 1 that keeps rising with stat 10,
   // where asking for one value near the top of the range would stop the drops from stat 10 = 37 on.
-  if (random.range(0, rareRollTop(s.option[10])) == 0) {
+  if (random.range(0, rareRollTop(s.option[stat::kRareLoot])) == 0) {
     drop(context, kinds::rareBooty[7]);
     if (random.range(0, 10) == 5) drop(context, kinds::rareBooty[8]);
   }

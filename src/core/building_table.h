@@ -17,12 +17,13 @@ struct BuildingRow {
   double button;  // the buy button's row offset on panel 4
 };
 
-inline constexpr int kBuildingCount = 9;
 inline constexpr double kBuildingCap = 500;
 
-// Building row r (1..9) counts in build[r - 1]; kBuildings[0] is row 1.
+// Building row r (1..9) counts in build[r - 1]; kBuildings[0] is row 1. A row added here is sold by
+// the panel, paid by the clock and given its buy button's kind (buildingbuy10); wp1 keeps counts
+// for ten kinds.
 // clang-format off
-inline constexpr std::array<BuildingRow, kBuildingCount> kBuildings = {{
+inline constexpr std::array kBuildings = std::to_array<BuildingRow>({
     {.name = "토지", .price = 12, .minFloor = 0, .income = 1, .priceLine = "가격 : 12마일", .effectLine = "효과 : 5초마다 1마일 획득", .button = 22},
     {.name = "1층 주택", .price = 240, .minFloor = 100, .income = 4, .priceLine = "가격 : 240마일", .effectLine = "효과 : 5초마다 4마일 획득", .button = 172},
     {.name = "2층 주택", .price = 4800, .minFloor = 200, .income = 20, .priceLine = "가격 : 4800마일", .effectLine = "효과 : 5초마다 20마일 획득", .button = 322},
@@ -32,7 +33,8 @@ inline constexpr std::array<BuildingRow, kBuildingCount> kBuildings = {{
     {.name = "아파트2", .price = 840000000, .minFloor = 600, .income = 500000, .priceLine = "가격 : 8억4천만마일", .effectLine = "효과 : 5초마다 50만마일 획득", .button = 921},
     {.name = "빌딩1", .price = 16000000000.0, .minFloor = 700, .income = 3900000, .priceLine = "가격 : 160억마일", .effectLine = "효과 : 5초마다 390만마일 획득", .button = 1071},
     {.name = "빌딩2", .price = 330000000000.0, .minFloor = 800, .income = 33000000, .priceLine = "가격 : 3300억마일", .effectLine = "효과 : 5초마다 3300만마일 획득", .button = 1221},
-}};
+});
 // clang-format on
+inline constexpr int kBuildingCount = int(kBuildings.size());
 
 }  // namespace delve

@@ -1,9 +1,14 @@
 #include "core/clock.h"
 
+#include <tuple>
+
 #include "core/building_table.h"
 #include "core/potions.h"
 
 namespace delve {
+
+static_assert(kBuildingCount <= int(std::tuple_size_v<decltype(Wp1::build)>),
+              "wp1 counts every building row");
 
 double incomePerPayment(const Wp1& wp1) {
   double income = 0;
@@ -16,7 +21,7 @@ void runFrameClock(Wp1& wp1) {
 
   wp1.buildt -= 1;
   if (wp1.buildt < 0) {
-    wp1.buildt += 150;
+    wp1.buildt += kIncomePeriod;
     wp1.money += incomePerPayment(wp1);
   }
 

@@ -84,8 +84,8 @@ std::string fixedForm(const Digits& d) {
   const int n = int(digits.size());
   if (d.exponent < 0) return sign(d) + "0." + std::string(std::size_t(-d.exponent - 1), '0') + digits;
   if (n <= d.exponent + 1) return sign(d) + digits + std::string(std::size_t(d.exponent + 1 - n), '0');
-  return sign(d) + digits.substr(0, std::size_t(d.exponent + 1)) + "." +
-         digits.substr(std::size_t(d.exponent + 1));
+  return sign(d) + digits.substr(0, std::size_t(d.exponent) + 1) + "." +
+         digits.substr(std::size_t(d.exponent) + 1);
 }
 
 std::string scientificForm(const Digits& d) {

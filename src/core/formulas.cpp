@@ -9,7 +9,7 @@ double weapondamageFor(double L) {
 }
 
 double attackValue(const Wp1& wp1) {
-  return (wp1.weapondamage + wp1.option[6]) * wp1.option[4] / 100;
+  return (wp1.weapondamage + wp1.option[stat::kExtraAttack]) * wp1.option[stat::kTotalDamage] / 100;
 }
 
 double floorHp(double s, double stat11) {
@@ -25,7 +25,7 @@ double walkSpeedUp(double stat12) {
 }
 
 double hpPixel(double monsterhp, double tmonsterhp) {
-  return std::ceil(monsterhp / tmonsterhp * 125);
+  return std::ceil(monsterhp / tmonsterhp * kHpBarWidth);
 }
 
 double rebirthGain(double stage) {

@@ -15,7 +15,9 @@ double floorHp(double stage, double stat11);
 // speedvar from stat 12, rounded down (start-up, rebirth) or up (accessory changes).
 double walkSpeedDown(double stat12);
 double walkSpeedUp(double stat12);
-// hppixel: the HP bar's filled width, rounded up; 125 at full HP.
+// The HP bar's width in pixels, full.
+inline constexpr double kHpBarWidth = 125;
+// hppixel: the HP bar's filled width, rounded up; kHpBarWidth at full HP.
 double hpPixel(double monsterhp, double tmonsterhp);
 // What a rebirth from floor `stage` adds to restartdamage: 0 below floor 300, then k(k + 1)/2 + 1
 // with k = ceil((stage - 299) / 100).

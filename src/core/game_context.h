@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <iostream>
+#include <iosfwd>
 #include <string>
 
 #include "core/feedback.h"
@@ -17,7 +17,7 @@
 namespace delve {
 
 struct GameContext {
-  GameContext(Platform p, World& w) : platform(p), world(w), saveFile(p.storage) {}
+  GameContext(Platform p, World& w);
   Wp1 wp1;
   Func func;
   PressRecord press;
@@ -26,17 +26,10 @@ struct GameContext {
   SaveFile saveFile;
   // wp1 as an object of the world, the owner of the game state's frame timers; set when it is made.
   Object* state = nullptr;
-  // The banner ad unit in use; empty until the banner is set up.
-  std::string bannerId;
-  // Where the game tells the person running it what a player never needs to see.
-  std::ostream* log = &std::cerr;
+  // Where the game tells the person running it what a player never needs to see (std::cerr).
+  std::ostream* log;
   // What the screen shows in answer to the player; no rule reads it.
   Feedback feedback;
-  // The last write of the save file: the frame it ran in and whether it reached the disk.
-  struct SaveOutcome {
-    std::int64_t frame = -1;
-    bool written = true;
-  } lastSave;
 };
 
 // Asks for a save: the file is written on the next frame, once however many ask in one frame.

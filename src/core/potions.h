@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/kinds.h"
+#include "core/stats.h"
 
 namespace delve {
 
@@ -22,6 +23,7 @@ struct PotionRow {
 
 inline constexpr double kPotionBarY = 113;
 inline constexpr int kPotionCount = 4;
+static_assert(kinds::potionIcon.size() == kPotionCount + 1, "an icon kind for each potion");
 inline constexpr int kPotionFrames = 1800;  // one minute
 inline constexpr double kPotionPrice = 30;  // crystals
 
@@ -29,13 +31,13 @@ inline constexpr double kPotionPrice = 30;  // crystals
 // clang-format off
 inline constexpr std::array<PotionRow, kPotionCount + 1> kPotions = {{
     {},
-    {.stat = 4, .bonus = 10, .barX = 13, .barPicture = "potion1_", .icon = kinds::potionIcon[1], .expiryTimer = 0,
+    {.stat = stat::kTotalDamage, .bonus = 10, .barX = 13, .barPicture = "potion1_", .icon = kinds::potionIcon[1], .expiryTimer = 0,
      .title = "도핑 비약", .effectLine = "효과 : 1분동안 총데미지 +10%"},
-    {.stat = 3, .bonus = 10, .barX = 71, .barPicture = "potion2_", .icon = kinds::potionIcon[2], .expiryTimer = 1,
+    {.stat = stat::kCriticalDamage, .bonus = 10, .barX = 71, .barPicture = "potion2_", .icon = kinds::potionIcon[2], .expiryTimer = 1,
      .title = "크리티컬 도핑 비약", .effectLine = "효과 : 1분동안 크리티컬 데미지 +10%"},
-    {.stat = 7, .bonus = 10, .barX = 129, .barPicture = "potion3_", .icon = kinds::potionIcon[3], .expiryTimer = 2,
+    {.stat = stat::kCriticalChance, .bonus = 10, .barX = 129, .barPicture = "potion3_", .icon = kinds::potionIcon[3], .expiryTimer = 2,
      .title = "뽀록 비약", .effectLine = "효과 : 1분동안 크리티컬 확률 +10%"},
-    {.stat = 8, .bonus = 15, .barX = 185, .barPicture = "potion4_", .icon = kinds::potionIcon[4], .expiryTimer = 3,
+    {.stat = stat::kMileGain, .bonus = 15, .barX = 185, .barPicture = "potion4_", .icon = kinds::potionIcon[4], .expiryTimer = 3,
      .title = "행운 비약", .effectLine = "효과 : 1분동안 마일 획득 +15%"},
 }};
 // clang-format on

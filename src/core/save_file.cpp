@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -13,141 +14,61 @@
 namespace delve {
 namespace {
 
-// Written in this order. Key numbers 38 to 45, 70 to 73 and 113 belong to no field.
-// clang-format off
-constexpr std::array<SaveKey, kSaveKeyCount> kSaveKeys = {{
-    // Progress, currencies and the social rewards; "w7" and "w8" are replaced at start-up.
-    {.key = "w1", .field = [](auto& w) -> auto& { return w.money; }, .fallback = 0, .loaded = false},
-    {.key = "w2", .field = [](auto& w) -> auto& { return w.facebook; }, .fallback = 0},
-    {.key = "w3", .field = [](auto& w) -> auto& { return w.playstore; }, .fallback = 0},
-    {.key = "w4", .field = [](auto& w) -> auto& { return w.friendcc; }, .fallback = 0},
-    {.key = "w5", .field = [](auto& w) -> auto& { return w.monsterhp; }, .fallback = 25},
-    {.key = "w6", .field = [](auto& w) -> auto& { return w.stage; }, .fallback = 1},
-    {.key = "w7", .field = [](auto& w) -> auto& { return w.weapondamage; }, .fallback = 0},
-    {.key = "w8", .field = [](auto& w) -> auto& { return w.speedvar; }, .fallback = 0},
-    {.key = "w9", .field = [](auto& w) -> auto& { return w.monsternum; }, .fallback = 1},
-    {.key = "w10", .field = [](auto& w) -> auto& { return w.crystal; }, .fallback = 0},
-    // build0 .. build9
-    {.key = "w11", .field = [](auto& w) -> auto& { return w.build[0]; }, .fallback = 0},
-    {.key = "w12", .field = [](auto& w) -> auto& { return w.build[1]; }, .fallback = 0},
-    {.key = "w13", .field = [](auto& w) -> auto& { return w.build[2]; }, .fallback = 0},
-    {.key = "w14", .field = [](auto& w) -> auto& { return w.build[3]; }, .fallback = 0},
-    {.key = "w15", .field = [](auto& w) -> auto& { return w.build[4]; }, .fallback = 0},
-    {.key = "w16", .field = [](auto& w) -> auto& { return w.build[5]; }, .fallback = 0},
-    {.key = "w17", .field = [](auto& w) -> auto& { return w.build[6]; }, .fallback = 0},
-    {.key = "w18", .field = [](auto& w) -> auto& { return w.build[7]; }, .fallback = 0},
-    {.key = "w19", .field = [](auto& w) -> auto& { return w.build[8]; }, .fallback = 0},
-    {.key = "w20", .field = [](auto& w) -> auto& { return w.build[9]; }, .fallback = 0},
-    {.key = "w21", .field = [](auto& w) -> auto& { return w.money; }, .fallback = 0},
-    // m1 .. m8, then the sale locks ml1 .. ml8
-    {.key = "w22", .field = [](auto& w) -> auto& { return w.m[1]; }, .fallback = 0},
-    {.key = "w23", .field = [](auto& w) -> auto& { return w.m[2]; }, .fallback = 0},
-    {.key = "w24", .field = [](auto& w) -> auto& { return w.m[3]; }, .fallback = 0},
-    {.key = "w25", .field = [](auto& w) -> auto& { return w.m[4]; }, .fallback = 0},
-    {.key = "w26", .field = [](auto& w) -> auto& { return w.m[5]; }, .fallback = 0},
-    {.key = "w27", .field = [](auto& w) -> auto& { return w.m[6]; }, .fallback = 0},
-    {.key = "w28", .field = [](auto& w) -> auto& { return w.m[7]; }, .fallback = 0},
-    {.key = "w29", .field = [](auto& w) -> auto& { return w.m[8]; }, .fallback = 0},
-    {.key = "w30", .field = [](auto& w) -> auto& { return w.ml[1]; }, .fallback = 0},
-    {.key = "w31", .field = [](auto& w) -> auto& { return w.ml[2]; }, .fallback = 0},
-    {.key = "w32", .field = [](auto& w) -> auto& { return w.ml[3]; }, .fallback = 0},
-    {.key = "w33", .field = [](auto& w) -> auto& { return w.ml[4]; }, .fallback = 0},
-    {.key = "w34", .field = [](auto& w) -> auto& { return w.ml[5]; }, .fallback = 0},
-    {.key = "w35", .field = [](auto& w) -> auto& { return w.ml[6]; }, .fallback = 0},
-    {.key = "w36", .field = [](auto& w) -> auto& { return w.ml[7]; }, .fallback = 0},
-    {.key = "w37", .field = [](auto& w) -> auto& { return w.ml[8]; }, .fallback = 0},
-    // Accessories: the potentials' indices, their amounts, worn flags and levels
-    {.key = "w46", .field = [](auto& w) -> auto& { return w.ring.op1; }, .fallback = 0},
-    {.key = "w47", .field = [](auto& w) -> auto& { return w.ring.op2; }, .fallback = 0},
-    {.key = "w48", .field = [](auto& w) -> auto& { return w.earing.op1; }, .fallback = 0},
-    {.key = "w49", .field = [](auto& w) -> auto& { return w.earing.op2; }, .fallback = 0},
-    {.key = "w50", .field = [](auto& w) -> auto& { return w.shoulder.op1; }, .fallback = 0},
-    {.key = "w51", .field = [](auto& w) -> auto& { return w.shoulder.op2; }, .fallback = 0},
-    {.key = "w52", .field = [](auto& w) -> auto& { return w.pendant.op1; }, .fallback = 0},
-    {.key = "w53", .field = [](auto& w) -> auto& { return w.pendant.op2; }, .fallback = 0},
-    {.key = "w54", .field = [](auto& w) -> auto& { return w.ring.index1; }, .fallback = 0},
-    {.key = "w55", .field = [](auto& w) -> auto& { return w.ring.index2; }, .fallback = 0},
-    {.key = "w56", .field = [](auto& w) -> auto& { return w.earing.index1; }, .fallback = 0},
-    {.key = "w57", .field = [](auto& w) -> auto& { return w.earing.index2; }, .fallback = 0},
-    {.key = "w58", .field = [](auto& w) -> auto& { return w.shoulder.index1; }, .fallback = 0},
-    {.key = "w59", .field = [](auto& w) -> auto& { return w.shoulder.index2; }, .fallback = 0},
-    {.key = "w60", .field = [](auto& w) -> auto& { return w.pendant.index1; }, .fallback = 0},
-    {.key = "w61", .field = [](auto& w) -> auto& { return w.pendant.index2; }, .fallback = 0},
-    {.key = "w62", .field = [](auto& w) -> auto& { return w.ring.worn; }, .fallback = 0},
-    {.key = "w63", .field = [](auto& w) -> auto& { return w.earing.worn; }, .fallback = 0},
-    {.key = "w64", .field = [](auto& w) -> auto& { return w.shoulder.worn; }, .fallback = 0},
-    {.key = "w65", .field = [](auto& w) -> auto& { return w.pendant.worn; }, .fallback = 0},
-    {.key = "w66", .field = [](auto& w) -> auto& { return w.ring.lv; }, .fallback = 1},
-    {.key = "w67", .field = [](auto& w) -> auto& { return w.earing.lv; }, .fallback = 1},
-    {.key = "w68", .field = [](auto& w) -> auto& { return w.shoulder.lv; }, .fallback = 1},
-    {.key = "w69", .field = [](auto& w) -> auto& { return w.pendant.lv; }, .fallback = 1},
-    // The stat table, stat 0 .. 12
-    {.key = "w74", .field = [](auto& w) -> auto& { return w.option[0]; }, .fallback = 0},
-    {.key = "w75", .field = [](auto& w) -> auto& { return w.option[1]; }, .fallback = 0},
-    {.key = "w76", .field = [](auto& w) -> auto& { return w.option[2]; }, .fallback = 0},
-    {.key = "w77", .field = [](auto& w) -> auto& { return w.option[3]; }, .fallback = 140},
-    {.key = "w78", .field = [](auto& w) -> auto& { return w.option[4]; }, .fallback = 100},
-    {.key = "w79", .field = [](auto& w) -> auto& { return w.option[5]; }, .fallback = 10},
-    {.key = "w80", .field = [](auto& w) -> auto& { return w.option[6]; }, .fallback = 0},
-    {.key = "w81", .field = [](auto& w) -> auto& { return w.option[7]; }, .fallback = 30},
-    {.key = "w82", .field = [](auto& w) -> auto& { return w.option[8]; }, .fallback = 100},
-    {.key = "w83", .field = [](auto& w) -> auto& { return w.option[9]; }, .fallback = 100},
-    {.key = "w84", .field = [](auto& w) -> auto& { return w.option[10]; }, .fallback = 0},
-    {.key = "w85", .field = [](auto& w) -> auto& { return w.option[11]; }, .fallback = 100},
-    {.key = "w86", .field = [](auto& w) -> auto& { return w.option[12]; }, .fallback = 100},
-    // Weapon, pets, armour, mines, potions and looks
-    {.key = "w87", .field = [](auto& w) -> auto& { return w.weaponlevel; }, .fallback = 0},
-    {.key = "w88", .field = [](auto& w) -> auto& { return w.petlv[1]; }, .fallback = 0},
-    {.key = "w89", .field = [](auto& w) -> auto& { return w.petlv[2]; }, .fallback = 0},
-    {.key = "w90", .field = [](auto& w) -> auto& { return w.petlv[3]; }, .fallback = 0},
-    {.key = "w91", .field = [](auto& w) -> auto& { return w.head; }, .fallback = 1},
-    {.key = "w92", .field = [](auto& w) -> auto& { return w.torso; }, .fallback = 1},
-    {.key = "w93", .field = [](auto& w) -> auto& { return w.pant; }, .fallback = 1},
-    {.key = "w94", .field = [](auto& w) -> auto& { return w.mine1cool; }, .fallback = 36000},
-    {.key = "w95", .field = [](auto& w) -> auto& { return w.mine2cool; }, .fallback = 36000},
-    {.key = "w96", .field = [](auto& w) -> auto& { return w.imiweaponlevel; }, .fallback = 0},
-    {.key = "w97", .field = [](auto& w) -> auto& { return w.potion[1]; }, .fallback = 0},
-    {.key = "w98", .field = [](auto& w) -> auto& { return w.potion[2]; }, .fallback = 0},
-    {.key = "w99", .field = [](auto& w) -> auto& { return w.potion[3]; }, .fallback = 0},
-    {.key = "w100", .field = [](auto& w) -> auto& { return w.potion[4]; }, .fallback = 0},
-    {.key = "w101", .field = [](auto& w) -> auto& { return w.mine2open; }, .fallback = 0},
-    {.key = "w102", .field = [](auto& w) -> auto& { return w.headskin; }, .fallback = 1},
-    {.key = "w103", .field = [](auto& w) -> auto& { return w.torsoskin; }, .fallback = 1},
-    {.key = "w104", .field = [](auto& w) -> auto& { return w.pantskin; }, .fallback = 1},
-    {.key = "w105", .field = [](auto& w) -> auto& { return w.weaponskin; }, .fallback = 0},
-    {.key = "w106", .field = [](auto& w) -> auto& { return w.petlv[4]; }, .fallback = 0},
-    {.key = "w107", .field = [](auto& w) -> auto& { return w.petlv[5]; }, .fallback = 0},
-    {.key = "w108", .field = [](auto& w) -> auto& { return w.petlv[6]; }, .fallback = 0},
-    // Settings and lifetime counters
-    {.key = "w109", .field = [](auto& w) -> auto& { return w.sound; }, .fallback = 1},
-    {.key = "w110", .field = [](auto& w) -> auto& { return w.restartdamage; }, .fallback = 0},
-    {.key = "w111", .field = [](auto& w) -> auto& { return w.highstage; }, .fallback = 0},
-    {.key = "w112", .field = [](auto& w) -> auto& { return w.plusstage; }, .fallback = 0},
-    {.key = "w114", .field = [](auto& w) -> auto& { return w.stresslv; }, .fallback = 0},
-    {.key = "w115", .field = [](auto& w) -> auto& { return w.stress; }, .fallback = 600},
-}};
-// clang-format on
-
-constexpr int keyNumber(const char* key) {
-  int number = 0;
-  for (const char* digit = key + 1; *digit != '\0'; ++digit) number = number * 10 + (*digit - '0');
-  return number;
-}
-
 constexpr int kMaxKeyNumber = 115;
 
-constexpr bool keysAscend() {
-  for (std::size_t i = 1; i < kSaveKeys.size(); ++i)
-    if (keyNumber(kSaveKeys[i].key) <= keyNumber(kSaveKeys[i - 1].key)) return false;
-  return keyNumber(kSaveKeys.back().key) <= kMaxKeyNumber;
+// The keys' names "w0" .. "w115", kept here so that each key's name is a view.
+struct KeyName {
+  char text[5]{};
+  std::size_t size = 0;
+  constexpr std::string_view view() const { return {text, size}; }
+};
+constexpr auto kKeyNames = [] {
+  std::array<KeyName, kMaxKeyNumber + 1> names{};
+  for (int n = 0; n <= kMaxKeyNumber; ++n) {
+    KeyName& name = names[static_cast<std::size_t>(n)];
+    name.text[name.size++] = 'w';
+    if (n >= 100) name.text[name.size++] = static_cast<char>('0' + n / 100);
+    if (n >= 10) name.text[name.size++] = static_cast<char>('0' + n / 10 % 10);
+    name.text[name.size++] = static_cast<char>('0' + n % 10);
+  }
+  return names;
+}();
+
+constexpr int savedKeyCount() {
+  int n = 0;
+  for (const Wp1Field& f : kWp1Fields) n += (f.key != 0) + (f.secondKey != 0);
+  return n;
 }
-static_assert(keysAscend(), "save keys must be written in ascending order");
+static_assert(savedKeyCount() == kSaveKeyCount, "the field table names every key of the save once");
+
+// The save's keys in the order they are written, ascending; numbers that no field names (38 to 45,
+// 70 to 73 and 113) are never written.
+constexpr auto kSaveKeys = [] {
+  std::array<SaveKey, kSaveKeyCount> keys{};
+  std::size_t n = 0;
+  for (int number = 1; number <= kMaxKeyNumber; ++number) {
+    const std::string_view name = kKeyNames[static_cast<std::size_t>(number)].view();
+    for (const Wp1Field& f : kWp1Fields) {
+      if (f.key == number)
+        keys[n++] = {
+            .key = name, .number = number, .field = f.field, .fallback = f.whenMissing.value_or(f.newGame)};
+      if (f.secondKey == number)
+        keys[n++] = {.key = name,
+                     .number = number,
+                     .field = f.field,
+                     .fallback = f.whenMissing.value_or(f.newGame),
+                     .loaded = false};
+    }
+  }
+  return keys;
+}();
 
 // Row of each key number, -1 for numbers that name no key.
 constexpr auto kRowOfNumber = [] {
   std::array<int, kMaxKeyNumber + 1> rows{};
   rows.fill(-1);
-  for (std::size_t i = 0; i < kSaveKeys.size(); ++i) rows[keyNumber(kSaveKeys[i].key)] = static_cast<int>(i);
+  for (std::size_t i = 0; i < kSaveKeys.size(); ++i)
+    rows[static_cast<std::size_t>(kSaveKeys[i].number)] = static_cast<int>(i);
   return rows;
 }();
 
@@ -181,6 +102,8 @@ std::optional<double> number(std::string_view text) {
 
 }  // namespace
 
+SaveFile::SaveFile(Storage& storage) : SaveFile(storage, std::cerr) {}
+
 SaveFile::SaveFile(Storage& storage, std::ostream& report) : storage_(storage), report_(report) {}
 
 std::span<const SaveKey> SaveFile::keys() {
@@ -193,7 +116,7 @@ namespace {
 template <class ValueText>
 std::string iniText(const Wp1& state, ValueText&& valueText) {
   std::string text = "[w]\n";
-  text.reserve(kSaveKeyCount * 32);
+  text.reserve(std::size_t{kSaveKeyCount} * 32);
   for (std::size_t i = 0; i < kSaveKeys.size(); ++i) {
     text += kSaveKeys[i].key;
     text += '=';
@@ -219,17 +142,12 @@ std::string SaveFile::text(const Wp1& state) {
 
 std::string SaveFile::currentText(const Wp1& state) {
   return iniText(state, [this](std::size_t i, double value) -> const std::string& {
-    ShownValue& shown = shown_[i];
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    if (shown.text.empty() || shown.bits != bits) {
-      shown.bits = bits;
-      if (std::isnan(value) && !std::exchange(reportedNaN_, true))
+    return shown_.text(i, value, [&](double changed) {
+      if (std::isnan(changed) && !std::exchange(reportedNaN_, true))
         report_ << "delve: " << kSaveKeys[i].key << " is not a number; it is saved as its default "
                 << decimal::shortest(kSaveKeys[i].fallback) << "\n";
-      shown.text = decimal::shortest(savedValue(kSaveKeys[i], value));
-    }
-    return shown.text;
+      return decimal::shortest(savedValue(kSaveKeys[i], changed));
+    });
   });
 }
 
@@ -341,6 +259,12 @@ void SaveFile::reportFailure(const std::string& what) {
 }
 
 bool SaveFile::write(const Wp1& state, SaveUrgency urgency) {
+  lastWriteDone_ = writeNow(state, urgency);
+  ++writes_;
+  return lastWriteDone_;
+}
+
+bool SaveFile::writeNow(const Wp1& state, SaveUrgency urgency) {
   if (stopped_ || !keepAside()) return false;
   // Only a file changed behind our back needs reading: this run's last write is known, and loads.
   const bool unchanged = !lastWritten_.empty() && storage_.unchangedSinceReplace(kFileName);

@@ -3,38 +3,26 @@
 
 #include <array>
 #include <cstdint>
-#include <iostream>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "core/wp1.h"
+#include "core/number_text_cache.h"
+#include "core/wp1_fields.h"
 #include "platform/storage.h"
 
 namespace delve {
 
-// Names one double of wp1. Built from a generic lambda `[](auto& w) -> auto& { return w.m[1]; }`,
-// which gives both the writable and the read-only way to the same field. The lambda is called
-// through a plain lambda of each signature, not converted itself: compilers disagree on converting
-// a generic lambda with a deduced reference result to a function pointer.
-struct FieldRef {
-  double& (*get)(Wp1&);
-  const double& (*read)(const Wp1&);
-
-  // Through plain lambdas of their own: Clang will not turn the generic one into a pointer to a
-  // function returning const double&.
-  template <class Lambda>
-  constexpr FieldRef(Lambda)
-      : get([](Wp1& w) -> double& { return Lambda{}(w); }),
-        read([](const Wp1& w) -> const double& { return Lambda{}(w); }) {}
-};
-
-// One key of the save file: its name, the field it holds and what the load gives when it is missing.
+// One key of the save file, made from the field table: its name, the field it holds and what the
+// load gives when it is missing.
 struct SaveKey {
-  const char* key;
+  std::string_view key;  // "w22"
+  int number = 0;        // 22
   FieldRef field;
-  double fallback;
+  double fallback = 0;
   bool loaded = true;  // "w1" is a second copy of money that the load never reads
 };
 
@@ -59,8 +47,10 @@ class SaveFile {
   // What the name of a save set aside because it could not be loaded holds.
   static constexpr const char* kDamagedLabel = "damaged";
 
-  // Failures of writing are told to `report` (once per run of failures), never to the player.
-  explicit SaveFile(Storage& storage, std::ostream& report = std::cerr);
+  // Failures of writing are told to `report` (once per run of failures; std::cerr unless given),
+  // never to the player.
+  explicit SaveFile(Storage& storage);
+  SaveFile(Storage& storage, std::ostream& report);
 
   // Sets every saved field to its stored value or its key's default; other fields are untouched.
   // Returns false when a save is there but neither it nor its backup can be read: the game must
@@ -69,6 +59,9 @@ class SaveFile {
   // Returns false, leaving the previous file as it was, when the storage refuses the new bytes or
   // the file there cannot be read.
   bool write(const Wp1& state, SaveUrgency urgency = SaveUrgency::Routine);
+  // How many writes were asked for so far, and whether the last of them was done.
+  std::uint64_t writes() const { return writes_; }
+  bool lastWriteDone() const { return lastWriteDone_; }
   // Puts the last write on the disk if it went there quickly: at the end of a run.
   bool settle();
 
@@ -93,6 +86,7 @@ class SaveFile {
   // The stored value of each key, in key order; empty when the file yields no key at all.
   using Values = std::array<std::optional<double>, kSaveKeyCount>;
   static std::optional<Values> parse(const Bytes& scrambled);
+  bool writeNow(const Wp1& state, SaveUrgency urgency);
   // Tells a failure once per run of failures: the save is retried on every later write anyway.
   void reportFailure(const std::string& what);
   // Moves the file that could not be loaded out of the save's way; false while it is still there.
@@ -108,6 +102,8 @@ class SaveFile {
 
   Storage& storage_;
   std::ostream& report_;
+  std::uint64_t writes_ = 0;
+  bool lastWriteDone_ = true;
   bool failing_ = false;
   bool stopped_ = false;
   bool foundSave_ = false;
@@ -116,14 +112,10 @@ class SaveFile {
   std::string asideWhy_;    // for the message once it is kept
   std::string notice_;
   bool reportedNaN_ = false;
-  Bytes lastWritten_;          // the scrambled bytes of this run's last good write
-  bool lastDurable_ = false;   // whether they were made durable
-  bool backupOnDisk_ = false;  // whether this run kept a backup whose bytes are on the disk
-  struct ShownValue {
-    std::uint64_t bits = 0;  // of the double, so that -0 and 0 differ and a NaN equals itself
-    std::string text;        // empty until first shown
-  };
-  std::array<ShownValue, kSaveKeyCount> shown_;
+  Bytes lastWritten_;                     // the scrambled bytes of this run's last good write
+  bool lastDurable_ = false;              // whether they were made durable
+  bool backupOnDisk_ = false;             // whether this run kept a backup whose bytes are on the disk
+  NumberTextCache<kSaveKeyCount> shown_;  // the text of each key's value as last written
 };
 
 }  // namespace delve

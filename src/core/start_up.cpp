@@ -4,6 +4,7 @@
 #include "core/potions.h"
 #include "core/sounds.h"
 #include "core/start_cover.h"
+#include "core/stats.h"
 
 namespace delve {
 
@@ -31,7 +32,7 @@ void loadSave(GameContext& context) {
 }
 
 void setFullHp(Wp1& s) {
-  s.tmonsterhp = floorHp(s.stage, s.option[11]);
+  s.tmonsterhp = floorHp(s.stage, s.option[stat::kMonsterHp]);
 }
 
 void takeOutSavedPotions(Wp1& s) {
@@ -44,7 +45,7 @@ void takeOutSavedPotions(Wp1& s) {
 }
 
 void setStartWalkSpeed(Wp1& s) {
-  s.speedvar = walkSpeedDown(s.option[12]);
+  s.speedvar = walkSpeedDown(s.option[stat::kMoveSpeed]);
 }
 
 void deriveAttack(Wp1& s) {
@@ -81,7 +82,7 @@ void autosaveTick(GameContext& context) {
 }
 
 void writeSave(GameContext& context) {
-  context.lastSave = {context.world.frame(), context.saveFile.write(context.wp1)};
+  context.saveFile.write(context.wp1);
   tellPlayerOfKeptSave(context);
 }
 

@@ -1,54 +1,57 @@
 // wp1: the game state. Every value that lives longer than one handler, under the names the rest
 // of the game uses. Numbered families are arrays indexed from 1 (m[1] .. m[8]) so that the code
-// reads as m1 .. m8; slot 0 of those arrays is unused. Default member values are the new-game values.
+// reads as m1 .. m8; slot 0 of those arrays is unused. The new-game value of every field, its save
+// key and the range it stays in are rows of the field table (core/wp1_fields.h): a new Wp1 takes
+// its values from there.
 #pragma once
 
 #include <array>
+
+#include "core/stats.h"
 
 namespace delve {
 
 // One accessory's fields: ringop1 is ring.op1, ifring is ring.worn, ringlv is ring.lv.
 struct Accessory {
-  double op1 = 0, op2 = 0;        // stat index of potential 1 and 2 (0: never rerolled)
-  double index1 = 0, index2 = 0;  // signed amounts of potential 1 and 2
-  double worn = 0;                // ifring, ifearing, ifshoulder, ifpendant
-  double lv = 1;                  // grade 1..10
+  double op1{}, op2{};        // stat index of potential 1 and 2 (0: never rerolled)
+  double index1{}, index2{};  // signed amounts of potential 1 and 2
+  double worn{};              // ifring, ifearing, ifshoulder, ifpendant
+  double lv{};                // grade 1..10
 
   bool operator==(const Accessory&) const = default;
 };
 
 inline constexpr int kStatCount = 13;
-inline constexpr std::array<double, kStatCount> kNewGameStats = {0,  0,   0,   140, 100, 10, 0,
-                                                                 30, 100, 100, 0,   100, 100};
-inline constexpr std::array<double, 9> kOrePrices = {0,     2,       15,        150,          3000,
-                                                     60000, 2000000, 100000000, 10000000000.0};
 
 struct Wp1 {
+  // The new game: every field at its table's new-game value (slot 0 of the families at 0).
+  Wp1();
+
   // Progress and the monster on the floor
-  double stage = 1;
-  double highstage = 0;
-  double plusstage = 0;
-  double restartdamage = 0;
-  double monsternum = 1;
-  double monsterhp = 25;
-  double tmonsterhp = 0;  // set by start-up from the floor HP formula
+  double stage{};
+  double highstage{};
+  double plusstage{};
+  double restartdamage{};
+  double monsternum{};
+  double monsterhp{};
+  double tmonsterhp{};  // set by start-up from the floor HP formula
 
   // Currencies
-  double money = 0;
-  double crystal = 0;
+  double money{};
+  double crystal{};
 
   // Ore, sale locks and unit prices (index 1..8)
   std::array<double, 9> m{};
   std::array<double, 9> ml{};
-  std::array<double, 9> sellm = kOrePrices;
+  std::array<double, 9> sellm{};
 
   // Weapon and armour
-  double weaponlevel = 0;
-  double weaponskin = 0;
-  double weapondamage = 10;
-  double imiweaponlevel = 0;
-  double head = 1, torso = 1, pant = 1;
-  double headskin = 1, torsoskin = 1, pantskin = 1;
+  double weaponlevel{};
+  double weaponskin{};
+  double weapondamage{};
+  double imiweaponlevel{};
+  double head{}, torso{}, pant{};
+  double headskin{}, torsoskin{}, pantskin{};
 
   // Accessories
   Accessory ring, earing, shoulder, pendant;
@@ -61,43 +64,43 @@ struct Wp1 {
   std::array<double, 5> potiontime{};
 
   // Mines
-  double mine1cool = 36000, mine2cool = 36000;
-  double mine2open = 0;
-  double mine1start = 0;
-  double minefade = 1;
+  double mine1cool{}, mine2cool{};
+  double mine2open{};
+  double mine1start{};
+  double minefade{};
 
   // Buildings (build0 .. build9) and the income counter
   std::array<double, 10> build{};
-  double buildt = 150;
+  double buildt{};
 
   // Social rewards
-  double facebook = 0, playstore = 0, friendcc = 0;
+  double facebook{}, playstore{}, friendcc{};
 
   // The fight in progress
-  double movement = 1;
-  double hitmovement = 0;
-  double bonushit = 0;
-  double damage1 = 10;
-  double realdamage = 10;
-  double criticalfont = 2;
-  double damagex = 0, damagey = 0;
-  double hppixel = 121;
-  double hit1x = 0, hit1y = 0, weaponangle = 0, hitsubimg = 0;
-  double monsterspeed = 0;
-  double speedvar = 6;
-  double stress = 600;
-  double stresslv = 0;
+  double movement{};
+  double hitmovement{};
+  double bonushit{};
+  double damage1{};
+  double realdamage{};
+  double criticalfont{};
+  double damagex{}, damagey{};
+  double hppixel{};
+  double hit1x{}, hit1y{}, weaponangle{}, hitsubimg{};
+  double monsterspeed{};
+  double speedvar{};
+  double stress{};
+  double stresslv{};
 
   // Interface state
-  double onpopup = 1;
-  double popup = 0;
-  double popupm = 0;
-  double menuup = 0;
-  double sound = 1;
-  double ads = 0;
+  double onpopup{};
+  double popup{};
+  double popupm{};
+  double menuup{};
+  double sound{};
+  double ads{};
 
   // The stat table
-  std::array<double, kStatCount> option = kNewGameStats;
+  std::array<double, kStatCount> option{};
 
   bool operator==(const Wp1&) const = default;
 

@@ -3,90 +3,99 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "robot/strategy.h"
 
 namespace delve {
 
+namespace {
+
+using Value = std::optional<std::string>;
+
+std::int64_t frameCount(const std::string& text) {
+  auto n = parseNumber<std::int64_t>(text);
+  if (!n || *n < 1) throw UsageError("--frames needs a whole number of at least 1, got " + quoteToken(text));
+  return *n;
+}
+
+std::uint64_t seedOf(const std::string& text) {
+  auto n = parseNumber<std::uint64_t>(text);
+  if (!n) throw UsageError("--seed needs a whole number of at least 0, got " + quoteToken(text));
+  return *n;
+}
+
+std::string saveFile(const char* option, const std::string& file) {
+  if (file.empty()) throw UsageError(std::string(option) + " needs a file");
+  return file;
+}
+
+// clang-format off
+constexpr OptionRow<Options> kOptions[] = {
+    {.name = "(no options)", .help = "play in a window", .apply = nullptr},
+    {.name = "--headless", .help = "run without a window",
+     .apply = [](Options& o, const Value&) { o.headless = true; }},
+    {.name = "--frames", .value = "N", .help = "run N frames (frame 0 is the start-up frame), then stop",
+     .apply = [](Options& o, const Value& v) { o.frames = frameCount(*v); }},
+    {.name = "--seed", .value = "S", .help = "deterministic random stream",
+     .apply = [](Options& o, const Value& v) { o.seed = seedOf(*v); }},
+    {.name = "--save-dir", .value = "DIR",
+     .help = "where default1.ini lives (default: the system's preference folder;\n"
+             "installed, $XDG_DATA_HOME/delve or ~/.local/share/delve)",
+     .apply = [](Options& o, const Value& v) {
+       if (v->empty()) throw UsageError("--save-dir needs a folder");
+       o.saveDir = *v;
+     }},
+    {.name = "--script", .value = "FILE",
+     .help = "scripted input: '<frame> press|move|release <x> <y>',\n'<frame> key back down|up', '<frame> key a up'",
+     .apply = [](Options& o, const Value& v) { o.scriptFile = *v; }},
+    {.name = "--autoplay", .value = "STRATEGY",
+     .help = "a player robot that acts only by touching the screen: it taps the\n"
+             "monster, sells its ore, spends miles on gear and buildings,\n"
+             "mines when a key is ready, spends crystals on rewards, pets,\n"
+             "potions and accessories, rebirths when the run stalls, and\n"
+             "looks at the menu now and then (pages it opens are only noted).\n"
+             "Strategies: balanced (default), idle (never taps), tapper\n"
+             "(about six taps a second), hoarder (spends only on the weapon)",
+     .apply = [](Options& o, const Value& v) {
+       o.autoplay = true;
+       if (!v) return;
+       if (!findStrategy(*v))
+         throw UsageError("--autoplay: unknown strategy " + quoteToken(*v) + " (" + strategyNames() + ")");
+       o.strategy = *v;
+     },
+     .attached = true},
+    {.name = "--dump", .value = "FILE", .help = "after the last frame, write the state and what was drawn as JSON",
+     .apply = [](Options& o, const Value& v) { o.dumpFile = *v; }},
+    {.name = "--screenshot", .value = "FILE", .help = "after the last frame, write it as a 720x1280 PNG",
+     .apply = [](Options& o, const Value& v) { o.screenshotFile = *v; }},
+    {.name = "--assets", .value = "DIR",
+     .help = "where the pictures and sounds are (default: next to the program,\n"
+             "or ../share/delve/assets from it when installed)",
+     .apply = [](Options& o, const Value& v) { o.assetDir = *v; }},
+    {.name = "--export-save", .value = "FILE", .help = "write the save (default1.ini of the save folder) to FILE and exit",
+     .apply = [](Options& o, const Value& v) { o.exportSave = saveFile("--export-save", *v); }},
+    {.name = "--import-save", .value = "FILE",
+     .help = "check that FILE is a save the game loads, install it as the save\n"
+             "(the save it replaces is kept as default1.ini.bak) and exit;\n"
+             "close the game first, or its next save replaces it again",
+     .apply = [](Options& o, const Value& v) { o.importSave = saveFile("--import-save", *v); }},
+    {.name = "--version", .help = "the version and the commit it was built from",
+     .apply = [](Options& o, const Value&) { o.version = true; }},
+    {.name = "--help", .help = "this text", .apply = [](Options& o, const Value&) { o.help = true; }, .alias = "-h"},
+};
+// clang-format on
+
+}  // namespace
+
 std::string usageText() {
-  return "usage: delve [options]\n"
-         "  (no options)          play in a window\n"
-         "  --headless            run without a window\n"
-         "  --frames N            run N frames (frame 0 is the start-up frame), then stop\n"
-         "  --seed S              deterministic random stream\n"
-         "  --save-dir DIR        where default1.ini lives (default: the system's preference folder;\n"
-         "                        installed, $XDG_DATA_HOME/delve or ~/.local/share/delve)\n"
-         "  --script FILE         scripted input: '<frame> press|move|release <x> <y>',\n"
-         "                        '<frame> key back down|up', '<frame> key a up'\n"
-         "  --autoplay[=STRATEGY] a player robot that acts only by touching the screen: it taps the\n"
-         "                        monster, sells its ore, spends miles on gear and buildings,\n"
-         "                        mines when a key is ready, spends crystals on rewards, pets,\n"
-         "                        potions and accessories, rebirths when the run stalls, and\n"
-         "                        looks at the menu now and then (pages it opens are only noted).\n"
-         "                        Strategies: balanced (default), idle (never taps), tapper\n"
-         "                        (about six taps a second), hoarder (spends only on the weapon)\n"
-         "  --dump FILE           after the last frame, write the state and what was drawn as JSON\n"
-         "  --screenshot FILE     after the last frame, write it as a 720x1280 PNG\n"
-         "  --assets DIR          where the pictures and sounds are (default: next to the program,\n"
-         "                        or ../share/delve/assets from it when installed)\n"
-         "  --export-save FILE    write the save (default1.ini of the save folder) to FILE and exit\n"
-         "  --import-save FILE    check that FILE is a save the game loads, install it as the save\n"
-         "                        (the save it replaces is kept as default1.ini.bak) and exit;\n"
-         "                        close the game first, or its next save replaces it again\n"
-         "  --version             the version and the commit it was built from\n"
-         "  --help                this text\n";
+  return usageText<Options>("delve", "", kOptions);
 }
 
 Options parseCommandLine(const std::vector<std::string>& args) {
   Options o;
-  auto value = [&](std::size_t& i) -> const std::string& {
-    if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
-    return args[++i];
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a.rfind("--autoplay=", 0) == 0) {
-      o.autoplay = true;
-      o.strategy = a.substr(std::string("--autoplay=").size());
-      if (!findStrategy(o.strategy))
-        throw UsageError("--autoplay: unknown strategy " + quoteToken(o.strategy) + " (" + strategyNames() +
-                         ")");
-    } else if (a == "--frames") {
-      auto n = parseNumber<std::int64_t>(value(i));
-      if (!n || *n < 1)
-        throw UsageError("--frames needs a whole number of at least 1, got " + quoteToken(args[i]));
-      o.frames = *n;
-    } else if (a == "--seed") {
-      auto n = parseNumber<std::uint64_t>(value(i));
-      if (!n) throw UsageError("--seed needs a whole number of at least 0, got " + quoteToken(args[i]));
-      o.seed = *n;
-    } else if (a == "--save-dir") {
-      o.saveDir = value(i);
-      if (o.saveDir->empty()) throw UsageError("--save-dir needs a folder");
-    } else if (a == "--script") {
-      o.scriptFile = value(i);
-    } else if (a == "--dump") {
-      o.dumpFile = value(i);
-    } else if (a == "--screenshot") {
-      o.screenshotFile = value(i);
-    } else if (a == "--assets") {
-      o.assetDir = value(i);
-    } else if (a == "--export-save" || a == "--import-save") {
-      (a == "--export-save" ? o.exportSave : o.importSave) = value(i);
-      if (args[i].empty()) throw UsageError(a + " needs a file");
-    } else {
-      throw UsageError("unknown argument " + quoteToken(a) + " (see --help)");
-    }
-  }
+  parseOptions<Options>(kOptions, args, o);
   if (o.exportSave || o.importSave) {
     const char* mover = o.exportSave ? "--export-save" : "--import-save";
     const std::pair<bool, const char*> runOptions[] = {{o.exportSave && o.importSave, "--import-save"},

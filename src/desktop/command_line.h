@@ -9,16 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/option_table.h"
 #include "game/input.h"
 #include "platform/quoted_text.h"
 
 namespace delve {
-
-// Bad arguments or a bad script: the message names the argument or the script's line.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct ScriptEvent : Input {
   std::int64_t frame = 0;

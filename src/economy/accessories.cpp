@@ -6,6 +6,7 @@
 #include "core/formulas.h"
 #include "core/number_text.h"
 #include "core/sounds.h"
+#include "core/stats.h"
 #include "economy/equipment_panel.h"
 #include "ui/answer_looks.h"
 #include "ui/input_rules.h"
@@ -58,7 +59,7 @@ int gradePicture(double grade) {
 }
 
 std::string potentialLine(const Func& func, double stat, double amount) {
-  if (!namesStat(stat)) return func.option[0];
+  if (!namesStat(stat)) return func.option[stat::kUnset];
   const std::string& label = func.option[static_cast<std::size_t>(stat)];
   if (amount == 0) return label;
   if (stat == kExtraAttackStat) return label + num(amount);
@@ -130,7 +131,7 @@ void toggleWorn(GameContext& context, const AccessoryRow& row) {
 void recomputeForAccessories(GameContext& context) {
   Wp1& w = context.wp1;
   w.damage1 = attackValue(w);
-  w.speedvar = walkSpeedUp(w.option[12]);
+  w.speedvar = walkSpeedUp(w.option[stat::kMoveSpeed]);
   // A standing hero takes the new speed when it next starts walking.
   if (w.movement != 0) party::setHeroSpeed(context.world, w.speedvar);
 }

@@ -10,6 +10,7 @@
 #include "battle/hero.h"
 #include "core/func.h"
 #include "core/kinds.h"
+#include "core/stats.h"
 #include "ui/panels.h"
 
 namespace delve {
@@ -29,11 +30,11 @@ struct ArmourRow {
 
 // clang-format off
 inline constexpr ArmourRow kArmourRows[] = {
-    {.button = kinds::headbuy, .grade = &Wp1::head, .layer = &kHeroLayers[0], .names = &Func::h, .stat = 7, .perGrade = 4,
+    {.button = kinds::headbuy, .grade = &Wp1::head, .layer = &kHeroLayers[0], .names = &Func::h, .stat = stat::kCriticalChance, .perGrade = 4,
      .nameLine = 321, .costLine = 354, .effectLine = 384, .hintLine = 414, .imageX = 53, .image = 349},
-    {.button = kinds::torsobuy, .grade = &Wp1::torso, .layer = &kHeroLayers[1], .names = &Func::t, .stat = 3, .perGrade = 4,
+    {.button = kinds::torsobuy, .grade = &Wp1::torso, .layer = &kHeroLayers[1], .names = &Func::t, .stat = stat::kCriticalDamage, .perGrade = 4,
      .nameLine = 471, .costLine = 504, .effectLine = 534, .hintLine = 564, .imageX = 54, .image = 467},
-    {.button = kinds::pantbuy, .grade = &Wp1::pant, .layer = &kHeroLayers[2], .names = &Func::p, .stat = 12, .perGrade = 5,
+    {.button = kinds::pantbuy, .grade = &Wp1::pant, .layer = &kHeroLayers[2], .names = &Func::p, .stat = stat::kMoveSpeed, .perGrade = 5,
      .nameLine = 621, .costLine = 654, .effectLine = 684, .hintLine = 714, .imageX = 53, .image = 600},
 };
 // clang-format on

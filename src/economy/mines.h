@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/clock.h"
 #include "core/game_object.h"
 #include "core/kinds.h"
 #include "ui/panels.h"
@@ -34,8 +35,8 @@ inline constexpr MineKeyRow kMineKeys[] = {
      .caption = "*중국산 열쇠와 다른게 없다.*"},
 };
 // clang-format on
+static_assert(kinds::mineKey.size() == std::size(kMineKeys) + 1, "a kind for each mine key");
 
-inline constexpr double kMineCooldown = 36000;
 inline constexpr int kMineVisitFrames = 300;
 inline constexpr double kSecondKeyPrice = 100000000;
 inline constexpr double kMinePictureX = 0, kMinePictureY = 544;

@@ -112,8 +112,10 @@ void MarketFixedButton::onDraw(Canvas& canvas) {
   // A lot button shows its second frame while its size is chosen.
   const int shown = row.lot != 0 && func().sell == row.lot ? 1 : 0;
   canvas.sprite(sprite, shown, x, y);
-  if (const SpriteInfo* info = spriteInfo())
-    drawRisingFrom(context(), canvas, kind(), x + info->width / 2, y + kRiseFromTop);
+  if (const SpriteInfo* info = spriteInfo()) {
+    const int middle = info->width / 2;  // in whole pixels, as the button's face is drawn
+    drawRisingFrom(context(), canvas, kind(), x + middle, y + kRiseFromTop);
+  }
 }
 
 void createOreMarket(GameContext& context, Panel& panel) {

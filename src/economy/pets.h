@@ -6,6 +6,7 @@
 
 #include "battle/party.h"
 #include "core/kinds.h"
+#include "core/stats.h"
 #include "economy/shop.h"
 
 namespace delve {
@@ -25,20 +26,21 @@ struct PetRow {
 
 // clang-format off
 inline constexpr PetRow kPets[] = {
-    {.pet = 1, .name = "오리가 언제오리 ", .floor = 150, .price = 60, .stat = 8, .buff = "오리의 버프로 마일 획득",
+    {.pet = 1, .name = "오리가 언제오리 ", .floor = 150, .price = 60, .stat = stat::kMileGain, .buff = "오리의 버프로 마일 획득",
      .follower = kinds::pet[1], .behindAtCreation = 20, .behindAtEntry = 25, .walkPicture = "pet__1", .idlePicture = "pet__1h"},
-    {.pet = 2, .name = "고양시의 고양이 ", .floor = 300, .price = 120, .stat = 9, .buff = "고양이의 버프로 일반전리품 드랍",
+    {.pet = 2, .name = "고양시의 고양이 ", .floor = 300, .price = 120, .stat = stat::kCommonLoot, .buff = "고양이의 버프로 일반전리품 드랍",
      .follower = kinds::pet[2], .behindAtCreation = 55, .behindAtEntry = 60, .walkPicture = "pet__2", .idlePicture = "pet__2h"},
-    {.pet = 3, .name = "사랑시 고백구 ", .floor = 450, .price = 180, .stat = 7, .buff = "백구의 버프로 크리티컬 확률",
+    {.pet = 3, .name = "사랑시 고백구 ", .floor = 450, .price = 180, .stat = stat::kCriticalChance, .buff = "백구의 버프로 크리티컬 확률",
      .follower = kinds::pet[3], .behindAtCreation = 89, .behindAtEntry = 95, .walkPicture = "pet__3", .idlePicture = "pet__3h"},
-    {.pet = 4, .name = "토끼는 토끼 ", .floor = 600, .price = 240, .stat = 3, .buff = "토끼의 버프로 크리티컬 데미지",
+    {.pet = 4, .name = "토끼는 토끼 ", .floor = 600, .price = 240, .stat = stat::kCriticalDamage, .buff = "토끼의 버프로 크리티컬 데미지",
      .follower = kinds::pet[4], .behindAtCreation = 125, .behindAtEntry = 130, .walkPicture = "pet__4", .idlePicture = "pet__4h"},
-    {.pet = 5, .name = "진화한 앵무새 ", .floor = 750, .price = 300, .stat = 4, .buff = "앵무새의 버프로 총 데미지",
+    {.pet = 5, .name = "진화한 앵무새 ", .floor = 750, .price = 300, .stat = stat::kTotalDamage, .buff = "앵무새의 버프로 총 데미지",
      .follower = kinds::pet[5], .behindAtCreation = 160, .behindAtEntry = 165, .walkPicture = "pet__5", .idlePicture = "pet__5h"},
-    {.pet = 6, .name = "판다를 판다 ", .floor = 900, .price = 360, .stat = 5, .buff = "판다의 버프로 추가공격 확률",
+    {.pet = 6, .name = "판다를 판다 ", .floor = 900, .price = 360, .stat = stat::kBonusHitChance, .buff = "판다의 버프로 추가공격 확률",
      .follower = kinds::pet[6], .behindAtCreation = 195, .behindAtEntry = 200, .walkPicture = "pet__6", .idlePicture = "pet__6h"},
 };
 // clang-format on
+static_assert(kinds::pet.size() == std::size(kPets) + 1, "a follower kind for each pet");
 
 inline constexpr double kPetMaxLevel = 10;
 inline constexpr double kFollowerY = 450;

@@ -5,10 +5,12 @@
 #include "battle/floor.h"
 #include "battle/hero.h"
 #include "battle/party.h"
+#include "core/clock.h"
 #include "core/formulas.h"
 #include "core/kinds.h"
 #include "core/sounds.h"
 #include "core/start_up.h"
+#include "core/stats.h"
 #include "economy/accessories.h"
 #include "economy/pets.h"
 #include "economy/shop.h"
@@ -49,17 +51,17 @@ void closePopupAndMenu(GameContext& context) {
 
 void rebuildStats(Wp1& w) {
   std::array<double, kStatCount>& o = w.option;
-  o[0] = o[1] = o[2] = 0;
-  o[3] = 140 + (w.torso - 1) * 4 + 6 * w.petlv[4];
-  o[4] = 100 + 5 * w.restartdamage + 6 * w.petlv[5];
-  o[5] = 10 + 6 * w.petlv[6];
-  o[6] = 0;
-  o[7] = 30 + (w.head - 1) * 4 + 6 * w.petlv[3];
-  o[8] = 100 + 6 * w.petlv[1];
-  o[9] = 100 + 6 * w.petlv[2];
-  o[10] = 0;
-  o[11] = 100;
-  o[12] = 100 + (w.pant - 1) * 5;
+  o[stat::kUnset] = o[stat::kFailed] = o[stat::kFailedToo] = 0;
+  o[stat::kCriticalDamage] = 140 + (w.torso - 1) * 4 + 6 * w.petlv[4];
+  o[stat::kTotalDamage] = 100 + 5 * w.restartdamage + 6 * w.petlv[5];
+  o[stat::kBonusHitChance] = 10 + 6 * w.petlv[6];
+  o[stat::kExtraAttack] = 0;
+  o[stat::kCriticalChance] = 30 + (w.head - 1) * 4 + 6 * w.petlv[3];
+  o[stat::kMileGain] = 100 + 6 * w.petlv[1];
+  o[stat::kCommonLoot] = 100 + 6 * w.petlv[2];
+  o[stat::kRareLoot] = 0;
+  o[stat::kMonsterHp] = 100;
+  o[stat::kMoveSpeed] = 100 + (w.pant - 1) * 5;
   for (int k = 1; k <= 4; ++k) {
     const Accessory& a = w.accessory(k);
     if (a.worn != 1) continue;
@@ -72,50 +74,50 @@ void rebuildStats(Wp1& w) {
 void rebirth(GameContext& context) {
   Wp1& w = context.wp1;
   World& world = context.world;
-  // 1.
+  // Input opens again and the random stream starts anew.
   w.menuup = 0;
   w.onpopup = 0;
   context.platform.random.reseed();
-  // 2.
+  // The fight's floating numbers, the hero and the web go.
   world.destroyAll(kinds::damage_);
   for (const HeroLayerRow& layer : kHeroLayers) world.destroyAll(layer.kind);
   world.destroyAll(kinds::spiderweb);
-  // 3. The gain of the floor reached, before the floor goes back to 1.
+  // The gain of the floor reached, before the floor goes back to 1.
   const double gain = rebirthGain(w.stage);
   w.restartdamage += gain;
-  // 4. A new monster, as at a floor change.
+  // A new monster, as at a floor change.
   rollMonsterKind(context);
   setHitPoint(context);
-  // 5.
+  // The swing stops where it is.
   w.hitsubimg = w.hitmovement = w.weaponangle = 0;
-  // 6 .. 8.
+  // The run's fields, the stat table built again, both mine keys cooling down anew.
   resetRun(w);
   rebuildStats(w);
-  w.mine1cool = w.mine2cool = 36000;
-  // 9.
+  w.mine1cool = w.mine2cool = kMineCooldown;
+  // The walk speed and the attack from the rebuilt stats.
   setStartWalkSpeed(w);
   deriveAttack(w);
-  // 10. A new hero walking in from the start.
+  // A new hero walking in from the start.
   createHero(context);
   party::setHeroSpeed(world, w.speedvar);
-  // 11.
+  // The first floor's monster at full hit points.
   setFullHp(w);
   w.monsterhp = w.tmonsterhp;
-  w.hppixel = 125;
-  // 12. Potions end with the run (their timers, bars and icons too): nothing is taken back later,
+  w.hppixel = kHpBarWidth;
+  // Potions end with the run (their timers, bars and icons too): nothing is taken back later,
   // the table was rebuilt without them.
   endPotionsAtRebirth(context);
-  // 13.
+  // The first floor's backdrop.
   setBackdrop(context);
-  // 14. Each owned pet's follower anew, behind the new hero.
+  // Each owned pet's follower anew, behind the new hero.
   createFollowers(context);
-  // 15. The crystal item stays: crystals survive a rebirth.
+  // The crystal item stays: crystals survive a rebirth.
   removeLoot(world);
-  // 16 .. 18.
+  // The swing's sound stops, the new run is saved and the hero walks.
   context.platform.audio.stop(sounds::kHit1);
   requestSave(context);
   w.movement = 1;
-  // 19, 20.
+  // The confirmation and the menu close; the new hero shows at once, not faded in.
   closePopupAndMenu(context);
   if (Character* hero = findCharacter(world)) {
     hero->bfade = 1;

@@ -9,6 +9,7 @@
 
 #include "core/game_object.h"
 #include "core/kinds.h"
+#include "core/stats.h"
 #include "settings.h"
 #include "ui/panels.h"
 
@@ -23,6 +24,7 @@ inline constexpr double kShopTitleX = 145, kShopTitleDown = 21;
 inline constexpr double kShopLineX = 155;
 inline constexpr std::array<double, 3> kShopLineDown = {54, 84, 114};
 inline constexpr int kShopRowCount = 13;
+static_assert(kinds::shop.size() == kShopRowCount + 1, "a shop row for each shop button kind");
 inline constexpr int kFirstPotionRow = 4, kFirstPetRow = 8;
 
 constexpr double shopRowTop(int row) {
@@ -63,11 +65,11 @@ struct RewardRow {
 // clang-format off
 inline constexpr RewardRow kRewards[] = {
     {.row = 1, .title = "좋아요", .priceLine = "가격 : Tesmira페이지 좋아요 누르기", .effectLine = "효과 : 마일 +10%",
-     .flag = &Wp1::facebook, .stat = 8, .bonus = 10, .sound = RewardRow::kSilent, .page = settings::kMakerPageUrl},
+     .flag = &Wp1::facebook, .stat = stat::kMileGain, .bonus = 10, .sound = RewardRow::kSilent, .page = settings::kMakerPageUrl},
     {.row = 2, .title = "쎄져요", .priceLine = "가격 : 플레이스토어 별점 주기", .effectLine = "효과 : 총 데미지 +10%",
-     .flag = &Wp1::playstore, .stat = 4, .bonus = 10, .sound = RewardRow::kCashFirst, .page = settings::kStorePageUrl},
+     .flag = &Wp1::playstore, .stat = stat::kTotalDamage, .bonus = 10, .sound = RewardRow::kCashFirst, .page = settings::kStorePageUrl},
     {.row = 3, .title = "이거해요", .priceLine = "가격 : 친구에게 추천하기", .effectLine = "효과 : 크리티컬 확률 +5%",
-     .flag = &Wp1::friendcc, .stat = 7, .bonus = 5, .sound = RewardRow::kCashLast, .page = nullptr},
+     .flag = &Wp1::friendcc, .stat = stat::kCriticalChance, .bonus = 5, .sound = RewardRow::kCashLast, .page = nullptr},
 };
 // clang-format on
 

@@ -31,7 +31,9 @@ nlohmann::json dumpState(Game& game, const RecordingCanvas& lastFrame) {
   j["frame"] = game.lastFrame();
 
   nlohmann::json& wp1 = j["wp1"];
-  forEachWp1Field(game.wp1(), [&](const std::string& name, double value) { wp1[name] = value; });
+  // By the field table's names; the stat table as one array.
+  for (const Wp1Field& field : kWp1Fields)
+    if (field.stat < 0) wp1[std::string(field.name)] = field.field.read(game.wp1());
   wp1["option"] = game.wp1().option;
 
   const Func& f = game.func();

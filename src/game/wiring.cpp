@@ -29,36 +29,36 @@ namespace {
 // wp1's start-up, in its order.
 void startUpWp1(GameContext& c) {
   Wp1& s = c.wp1;
-  resetState(c);               // 1. every field to its creation value
-  createStartCover(c);         // 2.
-  createHero(c);               // 3.
-  loadSave(c);                 // 4.
-  c.platform.random.reseed();  // 5.
-  dressHero(c);                // 6.
-  setUpSavedFloor(c);          // 7, 8. the floor after a saved kill; the web
-  setFullHp(s);                // 9.
-  takeOutSavedPotions(s);      // 10.
-  setStartWalkSpeed(s);        // 11. the hero stands until the end of start-up
+  resetState(c);  // every field to its new-game value
+  createStartCover(c);
+  createHero(c);
+  loadSave(c);
+  c.platform.random.reseed();
+  dressHero(c);            // the saved armour looks
+  setUpSavedFloor(c);      // the floor after a saved kill, and the web of monster kind 4
+  setFullHp(s);            // the monster's full hit points on that floor
+  takeOutSavedPotions(s);  // a potion saved in force is over
+  setStartWalkSpeed(s);    // the hero stands until the end of start-up
   party::setHeroSpeed(c.world, 0);
-  deriveAttack(s);  // 12.
-  setHitPoint(c);   // 13.
+  deriveAttack(s);  // the weapon damage and the attack value from the saved levels
+  setHitPoint(c);   // where numbers and loot appear, from the monster's picture
   startAutosave(c);
   setHpBar(s);
-  setBackdrop(c);           // 14.
-  scheduleEndOfStartUp(c);  // 15.
-  applySavedSilence(c);     // 16.
-  signIn(c);                // 17.
+  setBackdrop(c);
+  scheduleEndOfStartUp(c);  // 90 frames on: endStartUp
+  applySavedSilence(c);     // the sound switch as saved
+  signIn(c);
   // A new game shows the first fight where to tap.
   c.feedback.tapHint = !c.saveFile.foundSave();
 }
 
-// wp1's timer 6, 90 frames after the start.
+// The end of start-up, on wp1's timer kEndOfStartUp 90 frames after the start.
 void endStartUp(GameContext& c) {
-  setUpBanner(c);                                // 1.
-  party::setHeroSpeed(c.world, c.wp1.speedvar);  // 2. the hero starts walking
-  createFollowers(c);                            // 3.
-  c.platform.audio.loop(sounds::kBacksound);     // 4.
-  setUpInterstitial(c);                          // 5.
+  setUpBanner(c);
+  party::setHeroSpeed(c.world, c.wp1.speedvar);  // the hero starts walking
+  createFollowers(c);                            // the owned pets
+  c.platform.audio.loop(sounds::kBacksound);
+  setUpInterstitial(c);
 }
 
 void drawWp1(GameContext& c, Canvas& canvas) {

@@ -93,6 +93,7 @@ class Object {
 
  private:
   friend class World;
+  friend class ClassLists;
   std::string kind_;
   std::uint32_t kindNumber_ = 0;   // the world's number for kind_
   std::uint32_t classNumber_ = 0;  // the world's number for the object's own class

@@ -44,6 +44,23 @@ const DrawnSprite* RecordingCanvas::findSprite(std::string_view name) const {
   return nullptr;
 }
 
+const DrawnText* RecordingCanvas::textAt(double x, double y, std::optional<std::string_view> text) const {
+  for (const DrawnText& t : texts_)
+    if (t.x == x && t.y == y && (!text || t.text == *text)) return &t;
+  return nullptr;
+}
+
+std::string RecordingCanvas::lineAt(double x, double y) const {
+  const DrawnText* t = textAt(x, y);
+  return t ? t->text : "(nothing)";
+}
+
+const DrawnSprite* RecordingCanvas::spriteAt(double x, double y) const {
+  for (const DrawnSprite& s : sprites_)
+    if (s.x == x && s.y == y) return &s;
+  return nullptr;
+}
+
 int RecordingCanvas::countSprites(std::string_view name) const {
   int n = 0;
   for (const DrawnSprite& s : sprites_)

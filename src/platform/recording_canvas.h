@@ -2,6 +2,7 @@
 // where, and so that a headless run can still be turned into a picture by replaying them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,12 @@ class RecordingCanvas : public Canvas {
   // The first text drawn with exactly this content, or null.
   const DrawnText* findText(std::string_view text) const;
   const DrawnSprite* findSprite(std::string_view name) const;
+  // The first text drawn at exactly (x, y) (with this content, when given), or null.
+  const DrawnText* textAt(double x, double y, std::optional<std::string_view> text = std::nullopt) const;
+  // The content of the first text drawn at exactly (x, y), or "(nothing)".
+  std::string lineAt(double x, double y) const;
+  // The first picture drawn at exactly (x, y), or null.
+  const DrawnSprite* spriteAt(double x, double y) const;
   int countSprites(std::string_view name) const;
 
   // Two frames that drew exactly the same look the same.

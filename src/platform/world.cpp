@@ -1,50 +1,28 @@
 #include "platform/world.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstring>
+
+#include "platform/zero_bits.h"
 
 namespace delve {
 
 World::~World() = default;
 
-void* World::asMember(TypedList& list, Object* o) {
-  if (o->classNumber_ >= list.offsets.size()) list.offsets.resize(o->classNumber_ + 1, kUnknown);
-  std::ptrdiff_t& offset = list.offsets[o->classNumber_];
-  if (offset == kUnknown) {
-    void* as = list.cast(o);
-    offset = as ? static_cast<char*>(as) - reinterpret_cast<char*>(o) : kNotOne;
-  }
-  return offset == kNotOne ? nullptr : reinterpret_cast<char*>(o) + offset;
-}
-
-std::size_t World::nextTypeSlot() {
-  static std::atomic<std::size_t> next{0};
-  return next++;
-}
-
 void World::adopt(std::unique_ptr<Object> object) {
   object->world_ = this;
   object->id_ = nextId_++;
-  const auto [entry, added] = kindNumbers_.try_emplace(object->kind_, std::uint32_t(kindNumbers_.size()));
-  if (added) kindNames_.push_back(&entry->first);
-  object->kindNumber_ = entry->second;
+  object->kindNumber_ = kindNumbers_.add(object->kind_);
   if (object->kindNumber_ >= liveCounts_.size()) liveCounts_.resize(object->kindNumber_ + 1, 0);
   ++liveCounts_[object->kindNumber_];
   object->contactSubject_ = object->wantsContacts();
-  const Object& adopted = *object;
-  object->classNumber_ =
-      classNumbers_.try_emplace(&typeid(adopted), std::uint32_t(classNumbers_.size())).first->second;
-  for (TypedList& list : typedLists_)
-    if (list.cast)
-      if (void* as = asMember(list, object.get())) list.members.push_back({object.get(), as});
+  classLists_.join(*object);
   objects_.push_back(std::move(object));
   ++membership_;
 }
 
 Object* World::find(std::string_view kind) const {
-  const std::uint32_t n = kindNumber(kind);
+  const std::uint32_t n = kindNumbers_.find(kind);
   if (liveCount(n) == 0) return nullptr;
   for (const auto& o : objects_)
     if (o->alive() && o->kindNumber_ == n) return o.get();
@@ -53,7 +31,7 @@ Object* World::find(std::string_view kind) const {
 
 std::vector<Object*> World::all(std::string_view kind) const {
   std::vector<Object*> out;
-  const std::uint32_t n = kindNumber(kind);
+  const std::uint32_t n = kindNumbers_.find(kind);
   if (liveCount(n) == 0) return out;
   for (const auto& o : objects_)
     if (o->alive() && o->kindNumber_ == n) out.push_back(o.get());
@@ -61,7 +39,7 @@ std::vector<Object*> World::all(std::string_view kind) const {
 }
 
 void World::destroyAll(std::string_view kind) {
-  const std::uint32_t n = kindNumber(kind);
+  const std::uint32_t n = kindNumbers_.find(kind);
   if (liveCount(n) == 0) return;
   for (const auto& o : objects_)
     if (o->kindNumber_ == n) o->destroy();
@@ -100,8 +78,7 @@ void World::holdKey(Key key, bool held) {
 void World::flush() {
   if (!removals_) return;
   removals_ = false;
-  for (TypedList& list : typedLists_)
-    std::erase_if(list.members, [](const Typed& t) { return !t.object->alive(); });
+  classLists_.leave();
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
   ++membership_;
 }
@@ -226,23 +203,11 @@ void unitVector(double degrees, double& cx, double& sy) {
 }
 }  // namespace
 
-namespace {
-// True when friction, speed and animation speed are all zero (of either sign), tested on their bits
-// at once: most objects never move, and this is asked of each one every frame.
-bool standsStill(const Object& o) {
-  std::uint64_t f, s, a;
-  std::memcpy(&f, &o.friction, 8);
-  std::memcpy(&s, &o.speed, 8);
-  std::memcpy(&a, &o.animSpeed, 8);
-  return ((f | s | a) << 1) == 0;
-}
-}  // namespace
-
 void World::runMotion() {
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Object* o = objects_[i].get();
-    if (!o->alive() || standsStill(*o)) continue;
+    if (!o->alive() || allZero(o->friction, o->speed, o->animSpeed)) continue;
     if (o->friction != 0) {
       double magnitude = std::max(0.0, std::abs(o->speed) - o->friction);
       o->speed = std::copysign(magnitude, o->speed);

@@ -2,20 +2,16 @@
 // timers -> input -> step -> motion -> contacts, then draws by depth and creation order.
 #pragma once
 
-#include <array>
-#include <climits>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/catalogue.h"
-#include "platform/name_hash.h"
+#include "platform/class_lists.h"
+#include "platform/kind_numbers.h"
 #include "platform/object.h"
 
 namespace delve {
@@ -45,19 +41,19 @@ class World {
   Object* find(std::string_view kind) const;
   template <class T>
   T* find() const {
-    for (const Typed& t : typed<T>())
-      if (t.object->alive()) return static_cast<T*>(t.as);
+    for (const ClassLists::Member& m : classLists_.of<T>(objects_))
+      if (m.object->alive()) return static_cast<T*>(m.as);
     return nullptr;
   }
   std::vector<Object*> all(std::string_view kind) const;
   template <class T>
   std::vector<T*> all() const {
     std::vector<T*> out;
-    for (const Typed& t : typed<T>())
-      if (t.object->alive()) out.push_back(static_cast<T*>(t.as));
+    for (const ClassLists::Member& m : classLists_.of<T>(objects_))
+      if (m.object->alive()) out.push_back(static_cast<T*>(m.as));
     return out;
   }
-  int count(std::string_view kind) const { return liveCount(kindNumber(kind)); }
+  int count(std::string_view kind) const { return liveCount(kindNumbers_.find(kind)); }
   void destroyAll(std::string_view kind);
   template <class T>
   void destroyAll() {
@@ -100,55 +96,8 @@ class World {
     Key key = Key::Back;
   };
 
-  // Kinds are compared by number: a kind named for the first time gets the next one.
-  static constexpr std::uint32_t kNoKind = ~std::uint32_t(0);
-  // The number of a kind that some object has had, else kNoKind. Code names kinds by the same
-  // constants each time, so a name met at the same address is first checked against the kind it
-  // was last time, which costs one comparison where the table costs a hash and a search.
-  std::uint32_t kindNumber(std::string_view kind) const {
-    RecentKind& recent = recentKinds_[(reinterpret_cast<std::uintptr_t>(kind.data()) >> 3) % kRecentKinds];
-    if (recent.data && recent.data == kind.data() && sameName(*kindNames_[recent.number], kind))
-      return recent.number;
-    const auto found = kindNumbers_.find(kind);
-    if (found == kindNumbers_.end()) return kNoKind;
-    recent = {kind.data(), found->second};
-    return found->second;
-  }
   int liveCount(std::uint32_t n) const { return n < liveCounts_.size() ? liveCounts_[n] : 0; }
   void adopt(std::unique_ptr<Object> object);
-  // The objects of a class, found by dynamic_cast once: a list asked for before is kept up to date
-  // as objects join and leave (the game asks for its hero and walkers several times a frame).
-  struct Typed {
-    Object* object;
-    void* as;  // the object as the class asked for
-  };
-  struct TypedList {
-    void* (*cast)(Object*) = nullptr;  // null until the class is first asked for
-    std::vector<Typed> members;
-    // By an object's class number: where the asked-for class lies in it, or kUnknown / kNotOne. A
-    // failing dynamic_cast walks the whole hierarchy, so each class is cast once.
-    std::vector<std::ptrdiff_t> offsets;
-  };
-  static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotOne = PTRDIFF_MIN + 1;
-  static void* asMember(TypedList& list, Object* o);
-  static std::size_t nextTypeSlot();
-  template <class T>
-  static std::size_t typeSlot() {
-    static const std::size_t slot = nextTypeSlot();
-    return slot;
-  }
-  template <class T>
-  const std::vector<Typed>& typed() const {
-    const std::size_t slot = typeSlot<T>();
-    if (slot >= typedLists_.size()) typedLists_.resize(slot + 1);
-    TypedList& list = typedLists_[slot];
-    if (!list.cast) {
-      list.cast = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
-      for (const auto& o : objects_)
-        if (void* as = asMember(list, o.get())) list.members.push_back({o.get(), as});
-    }
-    return list.members;
-  }
   // The objects of the kinds subject's contact handler wants, among the first `count`: built again
   // only after the world's membership changed.
   const std::vector<Object*>& contactCandidates(const Object& subject, std::size_t count) const;
@@ -165,18 +114,10 @@ class World {
   const Catalogue& catalogue_;
   std::vector<std::unique_ptr<Object>> objects_;
   bool removals_ = false;  // an object was destroyed since the last flush
-  std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> kindNumbers_;
-  std::vector<int> liveCounts_;                // by kind number
-  std::uint64_t membership_ = 0;               // goes up whenever an object joins or leaves objects_
-  mutable std::vector<TypedList> typedLists_;  // by type slot
-  std::unordered_map<const std::type_info*, std::uint32_t> classNumbers_;
-  std::vector<const std::string*> kindNames_;  // by kind number, the keys of kindNumbers_
-  struct RecentKind {
-    const char* data = nullptr;
-    std::uint32_t number = 0;
-  };
-  static constexpr std::size_t kRecentKinds = 64;
-  mutable std::array<RecentKind, kRecentKinds> recentKinds_{};
+  KindNumbers kindNumbers_;
+  std::vector<int> liveCounts_;   // by kind number
+  std::uint64_t membership_ = 0;  // goes up whenever an object joins or leaves objects_
+  mutable ClassLists classLists_;
   std::uint64_t nextId_ = 1;
   std::int64_t frame_ = 0;
   std::vector<Event> events_;

@@ -101,12 +101,7 @@ void Autoplayer::beforeFrame(Game& game) {
 }
 
 double& Autoplayer::memory(std::string_view name) {
-  // Callers name their notes with the same literal each time: the same address is the same name.
-  for (Note& note : memory_)
-    if (note.name.data() == name.data() && note.name.size() == name.size()) return note.value;
-  for (Note& note : memory_)
-    if (note.name == name) return note.value;
-  return memory_.emplace_back(Note{name, 0}).value;
+  return memory_[name];
 }
 
 void Autoplayer::tap(double x, double y) {

@@ -16,6 +16,7 @@
 #include "game/input.h"
 #include "platform/canvas.h"
 #include "platform/object.h"
+#include "robot/notes.h"
 #include "robot/strategy.h"
 
 namespace delve {
@@ -77,11 +78,7 @@ class Autoplayer : public Companion {
   std::int64_t frames_ = 0;
   std::deque<FingerStep> gesture_;
   int waited_ = 0;
-  struct Note {
-    std::string_view name;
-    double value;
-  };
-  std::deque<Note> memory_;  // a handful, looked up several times a frame; a deque keeps them in place
+  Notes memory_;
   std::vector<const Errand*> errands_;  // the highest priority first
   const Strategy& strategy_;
 };

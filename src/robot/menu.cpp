@@ -27,14 +27,15 @@ bool rebirthWorthIt(Autoplayer& player, const Wp1& w) {
     floor = w.stage;
     since = double(player.frames());
   }
-  return player.strategy().rebirths && rebirthGain(w.stage) > 0 && player.frames() - since > kStuckFor;
+  return player.strategy().rebirths && rebirthGain(w.stage) > 0 &&
+         double(player.frames()) - since > kStuckFor;
 }
 
 // True once the player has looked at what `name` shows for `frames`; starts the count on first sight.
 bool readFor(Autoplayer& player, const char* name, double frames) {
   double& since = player.memory(name);
   if (since == 0) since = double(player.frames());
-  if (player.frames() - since < frames) return false;
+  if (double(player.frames()) - since < frames) return false;
   since = 0;
   return true;
 }

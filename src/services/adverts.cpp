@@ -14,11 +14,10 @@ void requestInterstitial(Ads& ads) {
 
 void setUpBanner(GameContext& context) {
   Ads& ads = context.platform.ads;
-  context.bannerId.clear();
   if (!ads.isAndroid()) return;
-  context.bannerId = settings::kBannerAdUnit;
-  ads.initialise(context.bannerId);
-  ads.addBanner(context.bannerId, 1);
+  const std::string bannerId = settings::kBannerAdUnit;
+  ads.initialise(bannerId);
+  ads.addBanner(bannerId, 1);
   ads.moveBanner((ads.displayWidth() - ads.bannerWidth()) / 2, 0);
 }
 

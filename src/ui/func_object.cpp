@@ -23,13 +23,13 @@ FuncObject::FuncObject(Screen& s) : GameObject(s.context, kinds::func), screen(s
 void FuncObject::onCreate() {
   Func& f = func();
   depth = depths::kPopupText;
-  // 1.
+  // The panels' scroll positions, panel 1 open, no overlap, lots of one.
   f.scroll1 = 666;
   f.scroll2 = f.scroll4 = f.scroll5 = 540;
   f.roomnumber = 1;
   press().overlap = 0;
   f.sell = 1;
-  // 2.
+  // The text tables.
   fill(f.d, texts::kOrePriceLabels[0], 1);
   fill(f.option, texts::kStatLabels, 0);
   fill(f.w, texts::kWeaponNames, 0);
@@ -37,7 +37,7 @@ void FuncObject::onCreate() {
   fill(f.t, texts::kBodyArmourNames, 1);
   fill(f.p, texts::kTrouserNames, 1);
   fill(f.popup, texts::kMessages, 0);
-  // 3. The battle scene's `monster_1` comes with the battle scene itself.
+  // The ore market opens. The battle scene's `monster_1` comes with the battle scene itself.
   openPanel(screen, 1);
 }
 

@@ -83,14 +83,14 @@ void SaveButton::onRelease(const Touch&) {
   sprite = "saving_";
   setTimer(kSavingTimer, 20);
   saving = 1;
-  askedAt_ = world().frame();
+  writesWhenAsked_ = context().saveFile.writes();
 }
 
 void SaveButton::onStep() {
-  const GameContext::SaveOutcome& last = context().lastSave;
-  if (askedAt_ < 0 || last.frame <= askedAt_) return;
-  askedAt_ = -1;
-  if (last.written) return;
+  const SaveFile& save = context().saveFile;
+  if (!writesWhenAsked_ || save.writes() <= *writesWhenAsked_) return;
+  writesWhenAsked_.reset();
+  if (save.lastWriteDone()) return;
   clearTimer(kSavingTimer);
   sprite = "save_";
   saving = 0;

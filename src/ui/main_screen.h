@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/game_object.h"
@@ -77,7 +78,8 @@ class SaveButton : public GameObject {
   double saving = 0;
 
  private:
-  std::int64_t askedAt_ = -1;  // the frame of the request whose write is awaited, or -1
+  // The save file's count of writes when the press asked for one: the next write is the press's.
+  std::optional<std::uint64_t> writesWhenAsked_;
 };
 
 // Creates the tab bar, the HUD strip, the menu and save buttons.

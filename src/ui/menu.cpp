@@ -6,6 +6,7 @@
 #include "core/depths.h"
 #include "core/number_text.h"
 #include "core/sounds.h"
+#include "core/stats.h"
 #include "settings.h"
 #include "ui/popup.h"
 
@@ -81,16 +82,16 @@ const MenuItemRow kMenuItems[7] = {
 };
 
 const StatLineRow kStatLines[10] = {
-    {.stat = 3, .threshold = 100, .fromHundred = true, .plusLabel = "크리티컬 데미지 +", .label = "크리티컬 데미지 ", .ending = "%", .column = 0, .row = 0},
-    {.stat = 7, .threshold = 0, .fromHundred = false, .plusLabel = "크리티컬 확률 +", .label = "크리티컬 확률 ", .ending = "%", .column = 0, .row = 1},
-    {.stat = 5, .threshold = 0, .fromHundred = false, .plusLabel = "추가공격 확률 +", .label = "추가공격 확률 ", .ending = "%", .column = 0, .row = 2},
-    {.stat = 6, .threshold = 0, .fromHundred = false, .plusLabel = "추가 공격력 +", .label = "추가 공격력 ", .ending = "", .column = 0, .row = 3},
-    {.stat = 12, .threshold = 100, .fromHundred = true, .plusLabel = "이속 +", .label = "이속 ", .ending = "%", .column = 0, .row = 4},
-    {.stat = 4, .threshold = 100, .fromHundred = true, .plusLabel = "총 데미지 +", .label = "총 데미지 ", .ending = "% (환생 총데미지 +", .column = 0, .row = 5},
-    {.stat = 8, .threshold = 100, .fromHundred = true, .plusLabel = "마일 획득 +", .label = "마일 획득 ", .ending = "%", .column = 1, .row = 0},
-    {.stat = 9, .threshold = 100, .fromHundred = true, .plusLabel = "일반전리품 드랍 +", .label = "일반전리품 드랍 ", .ending = "%", .column = 1, .row = 1},
-    {.stat = 10, .threshold = 0, .fromHundred = false, .plusLabel = "레어전리품 드랍확률 +", .label = "레어전리품 드랍확률 ", .ending = "%", .column = 1, .row = 2},
-    {.stat = 11, .threshold = 100, .fromHundred = true, .plusLabel = "몬스터 hp +", .label = "몬스터 hp ", .ending = "%", .column = 1, .row = 3},
+    {.stat = stat::kCriticalDamage, .threshold = 100, .fromHundred = true, .plusLabel = "크리티컬 데미지 +", .label = "크리티컬 데미지 ", .ending = "%", .column = 0, .row = 0},
+    {.stat = stat::kCriticalChance, .threshold = 0, .fromHundred = false, .plusLabel = "크리티컬 확률 +", .label = "크리티컬 확률 ", .ending = "%", .column = 0, .row = 1},
+    {.stat = stat::kBonusHitChance, .threshold = 0, .fromHundred = false, .plusLabel = "추가공격 확률 +", .label = "추가공격 확률 ", .ending = "%", .column = 0, .row = 2},
+    {.stat = stat::kExtraAttack, .threshold = 0, .fromHundred = false, .plusLabel = "추가 공격력 +", .label = "추가 공격력 ", .ending = "", .column = 0, .row = 3},
+    {.stat = stat::kMoveSpeed, .threshold = 100, .fromHundred = true, .plusLabel = "이속 +", .label = "이속 ", .ending = "%", .column = 0, .row = 4},
+    {.stat = stat::kTotalDamage, .threshold = 100, .fromHundred = true, .plusLabel = "총 데미지 +", .label = "총 데미지 ", .ending = "% (환생 총데미지 +", .column = 0, .row = 5},
+    {.stat = stat::kMileGain, .threshold = 100, .fromHundred = true, .plusLabel = "마일 획득 +", .label = "마일 획득 ", .ending = "%", .column = 1, .row = 0},
+    {.stat = stat::kCommonLoot, .threshold = 100, .fromHundred = true, .plusLabel = "일반전리품 드랍 +", .label = "일반전리품 드랍 ", .ending = "%", .column = 1, .row = 1},
+    {.stat = stat::kRareLoot, .threshold = 0, .fromHundred = false, .plusLabel = "레어전리품 드랍확률 +", .label = "레어전리품 드랍확률 ", .ending = "%", .column = 1, .row = 2},
+    {.stat = stat::kMonsterHp, .threshold = 100, .fromHundred = true, .plusLabel = "몬스터 hp +", .label = "몬스터 hp ", .ending = "%", .column = 1, .row = 3},
 };
 // clang-format on
 
@@ -101,7 +102,7 @@ std::string statLineText(const StatLineRow& row, const Wp1& wp1) {
                                        : std::string(row.label) + num(shown);
   text += row.ending;
   // The total damage carries the rebirth's part in both forms.
-  if (row.stat == 4) text += num(5 * wp1.restartdamage) + "%)";
+  if (row.stat == stat::kTotalDamage) text += num(5 * wp1.restartdamage) + "%)";
   return text;
 }
 

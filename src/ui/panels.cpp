@@ -151,8 +151,8 @@ void PanelControl::answer(const Answer& a) {
 
 void drawListBackground(GameContext&, Canvas& canvas, const Panel& panel, int rows) {
   const Rect list = panel.listRegion();
-  const double first = std::max(0.0, std::floor((list.y - panel.y) / kListStrip));
-  for (double row = first; row < rows; ++row) {
+  const int first = int(std::max(0.0, std::floor((list.y - panel.y) / kListStrip)));
+  for (int row = first; row < rows; ++row) {
     const double top = panel.y + row * kListStrip;
     if (top >= list.y + list.h) break;
     canvas.sprite("row_back", 0, 0, top);

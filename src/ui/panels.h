@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_object.h"
+#include "core/kinds.h"
 #include "ui/button_state.h"
 #include "ui/screen.h"
 
@@ -17,6 +18,7 @@ class Canvas;
 // The part of the screen between the HUD strip and the tab bar where the open panel shows.
 inline constexpr Rect kPanelRegion{0, 540, 720, 640};
 inline constexpr int kPanelCount = 5;
+static_assert(kinds::panel.size() == kPanelCount + 1 && kinds::tab.size() == kPanelCount + 1);
 // What a control answers rises from a little below its top edge, over its face.
 inline constexpr double kRiseFromTop = 8;
 

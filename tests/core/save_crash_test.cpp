@@ -16,6 +16,7 @@
 
 #include "core/save_file.h"
 #include "platform/local/folder_storage.h"
+#include "support/env.h"
 #include "support/temp_folder.h"
 
 namespace delve {
@@ -52,11 +53,6 @@ Wp1 loadFrom(const std::string& folder) {
     if (!save.write(stateOf(i))) ::_exit(3);
     if (::write(doneFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(4);
   }
-}
-
-int envOr(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
 }
 
 TEST(SaveCrash, KilledSaverLeavesTheLastOrPreviousState) {

@@ -197,8 +197,8 @@ TEST(SaveKeys, EveryKeyNamesItsOwnField) {
     Wp1 state;
     key.field.get(state) = 123456.5;
     for (const SaveKey& other : keys) {
-      bool same =
-          &other == &key || std::set<std::string>{key.key, other.key} == std::set<std::string>{"w1", "w21"};
+      bool same = &other == &key ||
+                  std::set<std::string_view>{key.key, other.key} == std::set<std::string_view>{"w1", "w21"};
       EXPECT_EQ(other.field.read(state) == 123456.5, same) << key.key << " also changes " << other.key;
     }
     EXPECT_EQ(fieldOfKey(state, keyNumber(key.key)), 123456.5) << key.key << " holds the wrong field";

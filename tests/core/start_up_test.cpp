@@ -38,7 +38,7 @@ TEST(StartUp, NewGameValues) {
   EXPECT_EQ(s.speedvar, 6);
   EXPECT_EQ(s.movement, 1);
   EXPECT_EQ(s.onpopup, 1);
-  EXPECT_EQ(s.option, kNewGameStats);
+  EXPECT_EQ(s.option, (std::array<double, kStatCount>{0, 0, 0, 140, 100, 10, 0, 30, 100, 100, 0, 100, 100}));
   EXPECT_EQ(t.func().option[3], "크리티컬 데미지 ");
   EXPECT_EQ(t.func().option[5], "추가공격 확률");
   EXPECT_EQ(t.func().d[8], "1개당 100억마일");

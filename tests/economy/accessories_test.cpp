@@ -53,11 +53,7 @@ class AccessoryGame : public UiGame {
     confirm();
   }
   Accessory& accessory(int k) { return wp1().accessory(k); }
-  const DrawnText* textAt(double x, double y) {
-    for (const DrawnText& t : drawn().texts())
-      if (t.x == x && t.y == y) return &t;
-    return nullptr;
-  }
+  const DrawnText* textAt(double x, double y) { return drawn().textAt(x, y); }
   std::string lineText(int k, int line) {
     frame();
     const AccessoryRow& row = kAccessories[k - 1];
@@ -236,7 +232,7 @@ TEST(Accessories, DrawnPotentialsAreNormalisedAndWrittenByTheLineRule) {
     EXPECT_EQ(p.index2, b.keptAmount) << b.line;
     EXPECT_EQ(game.lineText(4, 1), a.line);
     EXPECT_EQ(game.lineText(4, 2), b.line);
-    EXPECT_EQ(game.wp1().option, kNewGameStats) << "nothing is worn";
+    EXPECT_EQ(game.wp1().option, Wp1{}.option) << "nothing is worn";
   }
 }
 
@@ -254,7 +250,7 @@ TEST(Accessories, WearingAddsTheAmountsAndTakingOffRemovesThem) {
   EXPECT_NE(game.drawn().findSprite("acc1"), nullptr);
   game.tapToggle(1);
   EXPECT_EQ(game.accessory(1).worn, 0);
-  EXPECT_EQ(game.wp1().option, kNewGameStats);
+  EXPECT_EQ(game.wp1().option, Wp1{}.option);
   EXPECT_DOUBLE_EQ(game.wp1().damage1, 10);
   EXPECT_EQ(game.audio().plays(sounds::kCancel), 1);
   EXPECT_EQ(game.storage().writes(), 0) << "no save request";
@@ -347,7 +343,7 @@ TEST(Accessories, CancelSpendsAndChangesNothing) {
   const int reseeds = game.random().reseeds();
   game.tap(kCancelX, kPopupButtonY);
   EXPECT_EQ(game.wp1().crystal, 2);
-  EXPECT_EQ(game.accessory(1), Accessory{});
+  EXPECT_EQ(game.accessory(1), Wp1{}.ring);
   EXPECT_EQ(game.wp1().onpopup, 0);
   EXPECT_EQ(game.random().reseeds(), reseeds);
   game.frame();

@@ -26,11 +26,7 @@ class BuildingGame : public UiGame {
     if (row > 4) dragAndRest(360, 1100, 1100 - 540 - 209);
     tap(633, top() + kButtonOffsets[row - 1] + 50);
   }
-  std::string lineAt(double x, double y) {
-    for (const DrawnText& t : drawn().texts())
-      if (t.x == x && t.y == y) return t.text;
-    return "(nothing)";
-  }
+  std::string lineAt(double x, double y) { return drawn().lineAt(x, y); }
 };
 
 TEST(Buildings, EachRefusalComesInItsOrderAndChangesNothing) {

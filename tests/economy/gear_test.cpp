@@ -33,20 +33,9 @@ class GearGame : public UiGame {
   void right(double arrows) { tap(147, top() + arrows + 34); }
 
   // The text drawn at (x, top + offset), or null.
-  const DrawnText* textAt(double x, double offset) {
-    for (const DrawnText& t : drawn().texts())
-      if (t.x == x && t.y == top() + offset) return &t;
-    return nullptr;
-  }
-  std::string lineAt(double x, double offset) {
-    const DrawnText* t = textAt(x, offset);
-    return t ? t->text : "(nothing)";
-  }
-  const DrawnSprite* spriteAt(double x, double offset) {
-    for (const DrawnSprite& s : drawn().sprites())
-      if (s.x == x && s.y == top() + offset) return &s;
-    return nullptr;
-  }
+  const DrawnText* textAt(double x, double offset) { return drawn().textAt(x, top() + offset); }
+  std::string lineAt(double x, double offset) { return drawn().lineAt(x, top() + offset); }
+  const DrawnSprite* spriteAt(double x, double offset) { return drawn().spriteAt(x, top() + offset); }
   std::string pictureAt(double x, double offset) {
     const DrawnSprite* s = spriteAt(x, offset);
     return s ? s->name : "(nothing)";

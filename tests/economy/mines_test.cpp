@@ -23,11 +23,7 @@ class MineGame : public UiGame {
   explicit MineGame(const std::function<void(TestGame&)>& prepare = {}) : UiGame(prepare) { switchTab(3); }
   void tapKey(int n) { tap(kKeyX, kMineKeys[n - 1].y + 55); }
   void tapMine() { tap(kMineX, kMineY); }
-  const DrawnText* textAt(const std::string& text, double x, double y) {
-    for (const DrawnText& t : drawn().texts())
-      if (t.text == text && t.x == x && t.y == y) return &t;
-    return nullptr;
-  }
+  const DrawnText* textAt(const std::string& text, double x, double y) { return drawn().textAt(x, y, text); }
   const DrawnSprite* cover() { return drawn().findSprite("minefade_"); }
 };
 

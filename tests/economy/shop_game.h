@@ -59,11 +59,7 @@ class ShopGame : public UiGame {
   void closeNotice() { tap(screen::kOkX, screen::kPopupButtonY); }
 
  private:
-  const DrawnText* textAt(double x, double down) {
-    for (const DrawnText& t : drawn().texts())
-      if (t.x == x && t.y == shopY() + down) return &t;
-    return nullptr;
-  }
+  const DrawnText* textAt(double x, double down) { return drawn().textAt(x, shopY() + down); }
 };
 
 }  // namespace delve::testing

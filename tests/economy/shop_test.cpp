@@ -227,7 +227,7 @@ TEST(Shop, FourPotionsBoughtAtDifferentFramesEachEndAMinuteAfterTheirOwnPurchase
     for (int k = 1; k <= kPotionCount; ++k)
       ASSERT_EQ(game.wp1().potion[k], now < endsAt[k] ? 1 : 0) << "potion " << k << " at frame " << now;
   }
-  EXPECT_EQ(game.wp1().option, kNewGameStats);
+  EXPECT_EQ(game.wp1().option, Wp1{}.option);
 }
 
 // What the rebirth calls: running potions end where they stand and nothing comes off the rebuilt
@@ -239,7 +239,7 @@ TEST(Shop, PotionsEndedAtARebirthTakeNothingBackLater) {
   game.tapRow(6);
   game.runFrames(600);
   endPotionsAtRebirth(game.game().context());
-  game.wp1().option = kNewGameStats;  // the rebirth's rebuilt table
+  game.wp1().option = Wp1{}.option;  // the rebirth's rebuilt table
   EXPECT_EQ(game.wp1().potion, (std::array<double, 5>{}));
   EXPECT_EQ(game.wp1().potiontime, (std::array<double, 5>{}));
   EXPECT_EQ(game.world().count(kinds::potionIcon[1]) + game.world().count(kinds::potionIcon[3]), 0);
@@ -251,7 +251,7 @@ TEST(Shop, PotionsEndedAtARebirthTakeNothingBackLater) {
   game.runThrough(bought + 1799);
   EXPECT_EQ(game.wp1().option[4], 110) << "the first potion's old minute does not cut the new one short";
   game.frame();
-  EXPECT_EQ(game.wp1().option, kNewGameStats);
+  EXPECT_EQ(game.wp1().option, Wp1{}.option);
 }
 
 // A save edited by hand may hold any pet level and any flag. They are loaded as they stand and
@@ -265,7 +265,7 @@ TEST(Shop, PetLevelsAndFlagsOfADamagedSaveAreOnlyCompared) {
     t.storage().replace(SaveFile::kFileName, scramble(Bytes(text.begin(), text.end())), Durability::Durable);
   });
   EXPECT_EQ(game.wp1().potion, (std::array<double, 5>{0, 2, -1, 1e300, 0.5}));
-  EXPECT_EQ(game.wp1().option, kNewGameStats) << "only a potion saved as 1 was in force";
+  EXPECT_EQ(game.wp1().option, Wp1{}.option) << "only a potion saved as 1 was in force";
   for (int pet = 1; pet <= 6; ++pet)
     EXPECT_EQ(game.world().count(kinds::pet[pet]), game.wp1().petlv[pet] > 0 ? 1 : 0) << "pet " << pet;
 

@@ -23,15 +23,11 @@
 #include "core/save_file.h"
 #include "core/wp1_fields.h"
 #include "platform/local/folder_storage.h"
+#include "support/env.h"
 #include "support/temp_folder.h"
 
 namespace delve {
 namespace {
-
-int envOr(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
-}
 
 // Starts `delve --headless` on the folder, autoplaying for far longer than it will live.
 pid_t startGame(const std::string& folder, int seed) {
@@ -115,12 +111,12 @@ TEST(KillTest, EveryKillLeavesAContinuationOfTheRun) {
     SaveFile(storage, report).load(loaded);
     ASSERT_EQ(report.str(), "") << "kill " << kill << ": the file itself did not load";
     bool finite = true;
-    forEachWp1Field(loaded, [&](const std::string& name, double value) {
-      if (!std::isfinite(value)) {
+    for (const Wp1Field& field : kWp1Fields) {
+      if (const double value = field.field.read(loaded); !std::isfinite(value)) {
         finite = false;
-        ADD_FAILURE() << "kill " << kill << ": " << name << " = " << value;
+        ADD_FAILURE() << "kill " << kill << ": " << field.name << " = " << value;
       }
-    });
+    }
     ASSERT_TRUE(finite);
     ASSERT_GE(loaded.highstage, deepest) << "kill " << kill << ": the deepest floor went back";
     ASSERT_GE(loaded.plusstage, cleared) << "kill " << kill << ": the floors cleared went back";

@@ -158,13 +158,11 @@ void broke(Figures& figures, long frame, const std::string& what) {
 
 void checkState(Game& game, Figures& figures) {
   const Wp1& s = game.wp1();
-  if (!(s.money >= 0)) broke(figures, figures.frames, "money is " + std::to_string(s.money));
-  forEachWp1Field(s, [&](const std::string& name, double value) {
-    if (!std::isfinite(value)) broke(figures, figures.frames, name + " is " + std::to_string(value));
-  });
-  for (std::size_t i = 0; i < s.option.size(); ++i)
-    if (!std::isfinite(s.option[i]))
-      broke(figures, figures.frames, "stat " + std::to_string(i) + " is not finite");
+  for (const Wp1Field& field : kWp1Fields) {
+    const double value = field.field.read(s);
+    if (!std::isfinite(value) || !field.bounds.holds(value))
+      broke(figures, figures.frames, std::string(field.name) + " is " + std::to_string(value));
+  }
   const Func& f = game.func();
   for (double value : {f.scroll1, f.scroll2, f.scroll4, f.scroll5, f.roomnumber, f.sell})
     if (!std::isfinite(value)) broke(figures, figures.frames, "a value of func is not finite");

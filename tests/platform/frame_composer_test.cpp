@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -88,12 +88,40 @@ Difference compare(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
 constexpr int kMenuTaps[] = {880, 930, 1020, 1060, 1100, 1160};
 constexpr int kPlayedFrames = 1500;
 
-void play(const std::function<void(testing::TestGame&, int frame)>& look) {
+// The screen's answers that the frame draws: their pictures, and "rising" for a text that rises.
+std::set<std::string> answersDrawn(const RecordingCanvas& frame) {
+  std::set<std::string> out;
+  for (const DrawnText& t : frame.texts())
+    if (t.font == "font4" && (t.color == looks::kMiles || t.color == looks::kGold) && t.text.front() == '+')
+      out.insert("rising");
+  for (const DrawnSprite& s : frame.sprites())
+    for (const char* answer : {"button_dim", "row_glow", "hud_glow_miles", "hud_glow_crystals", "hint_finger",
+                               "sparkle", "state_lock"})
+      if (s.name == answer) out.insert(answer);
+  return out;
+}
+
+// One frame of the play as the tests look at it.
+struct PlayedFrame {
+  RecordingCanvas drawn;
+  double movement = 0;  // wp1's walk state after the frame
+  bool fading = false;  // the floor change's fade at partial opacity, where a format's rounding shows
+  std::set<std::string> answers;  // the screen's answers drawn, also at partial opacity
+};
+
+struct Play {
+  std::vector<PlayedFrame> frames;
+  double stage = 0;
+  bool sawStatistics = false, sawTutorial = false, sawMenuClosed = false;
+  double onpopupAtTheEnd = -1;
+};
+
+Play record() {
+  Play play;
   testing::TestGame game;
   Autoplayer player;
   const std::string_view menuControls[] = {kinds::menu, kinds::statb, kinds::close,
                                            kinds::menu, kinds::tutob, kinds::accept8};
-  bool sawStatistics = false, sawTutorial = false, sawMenuClosed = false;
   std::optional<Rect> tapped;
   for (int f = 0; f < kPlayedFrames; ++f) {
     auto& g = game.game();
@@ -111,34 +139,33 @@ void play(const std::function<void(testing::TestGame&, int frame)>& look) {
     for (std::size_t i = 0; i < std::size(kMenuTaps); ++i) {
       if (f == kMenuTaps[i]) {
         tapped = Autoplayer::controlArea(g, menuControls[i]);
-        ASSERT_TRUE(tapped) << menuControls[i] << " at frame " << f;
+        if (!tapped)
+          throw std::runtime_error(std::string(menuControls[i]) + " is not there at frame " +
+                                   std::to_string(f));
         g.press(tapped->x + tapped->w / 2, tapped->y + tapped->h / 2);
       }
       if (f == kMenuTaps[i] + 1) g.release(tapped->x + tapped->w / 2, tapped->y + tapped->h / 2);
     }
     player.beforeFrame(g);
     game.frame();
-    sawStatistics |= g.world().count(kinds::statdraw) > 0;
-    sawTutorial |= g.wp1().onpopup == 2;
-    sawMenuClosed |= f > 1030 && f < 1060 && g.wp1().menuup == 0;
-    look(game, f);
+    play.sawStatistics |= g.world().count(kinds::statdraw) > 0;
+    play.sawTutorial |= g.wp1().onpopup == 2;
+    play.sawMenuClosed |= f > 1030 && f < 1060 && g.wp1().menuup == 0;
+    const auto& sprites = game.drawn().sprites();
+    const bool fading = std::any_of(sprites.begin(), sprites.end(), [](const DrawnSprite& d) {
+      return d.name == "bfade_" && d.opacity > 0 && d.opacity < 1;
+    });
+    play.frames.push_back({game.drawn(), g.wp1().movement, fading, answersDrawn(game.drawn())});
   }
-  ASSERT_GE(game.wp1().stage, 3) << "the run should have seen floor changes";
-  ASSERT_TRUE(sawStatistics && sawMenuClosed && sawTutorial) << "the menu's screens should have shown";
-  ASSERT_EQ(game.wp1().onpopup, 0) << "the tutorial should have been read to its end";
+  play.stage = game.wp1().stage;
+  play.onpopupAtTheEnd = game.wp1().onpopup;
+  return play;
 }
 
-// The screen's answers that the frame draws: their pictures, and "rising" for a text that rises.
-std::set<std::string> answersDrawn(const RecordingCanvas& frame) {
-  std::set<std::string> out;
-  for (const DrawnText& t : frame.texts())
-    if (t.font == "font4" && (t.color == looks::kMiles || t.color == looks::kGold) && t.text.front() == '+')
-      out.insert("rising");
-  for (const DrawnSprite& s : frame.sprites())
-    for (const char* answer : {"button_dim", "row_glow", "hud_glow_miles", "hud_glow_crystals", "hint_finger",
-                               "sparkle", "state_lock"})
-      if (s.name == answer) out.insert(answer);
-  return out;
+// The play is recorded once for every test of a run.
+const Play& played() {
+  static const Play play = record();
+  return play;
 }
 
 // Frames where the picture changes most: every tenth, and the two after each tap or key.
@@ -149,65 +176,94 @@ bool looksAt(int f) {
   return false;
 }
 
+// The frames whose pictures are compared: where the picture changes most, where the fade or the
+// screen's answers are drawn at partial opacity.
+bool compares(const PlayedFrame& frame, int f) {
+  const bool hinted = frame.answers.count("hint_finger") > 0;
+  return looksAt(f) || (frame.fading && f % 3 == 0) || (!frame.answers.empty() && (f % 8 == 0 || hinted));
+}
+
+TEST(FrameComposer, ThePlaySeesFloorChangesFadesEveryMenuScreenAndTheAnswers) {
+  const Play& play = played();
+  EXPECT_GE(play.stage, 3) << "the run should have seen floor changes";
+  EXPECT_GT(
+      std::count_if(play.frames.begin(), play.frames.end(), [](const PlayedFrame& f) { return f.fading; }),
+      20);
+  EXPECT_TRUE(play.sawStatistics && play.sawMenuClosed && play.sawTutorial)
+      << "the menu's screens should have shown";
+  EXPECT_EQ(play.onpopupAtTheEnd, 0) << "the tutorial should have been read to its end";
+  std::set<std::string> compared;
+  for (int f = 0; f < kPlayedFrames; ++f)
+    if (compares(play.frames[std::size_t(f)], f))
+      compared.insert(play.frames[std::size_t(f)].answers.begin(), play.frames[std::size_t(f)].answers.end());
+  for (const char* answer : {"button_dim", "hud_glow_miles", "hint_finger", "rising"})
+    EXPECT_EQ(compared.count(answer), 1u) << answer << " is never compared";
+}
+
 // The window keeps its picture on its own pixels with SDL's software drawing, in a texture with a
-// GPU's renderer (here SDL's software renderer stands in for it).
-struct KeepCase {
-  const char* name;
+// GPU's renderer (here SDL's software renderer stands in for it). The frames are composed in order
+// from the first; each case compares the pictures of one stretch of them, so that the comparisons,
+// which take the time, run beside each other.
+struct ComposeCase {
+  const char* keepName;
   FrameComposer::Keep keep;
+  int from, to;
 };
-class ComposedPictures : public ::testing::TestWithParam<KeepCase> {};
-INSTANTIATE_TEST_SUITE_P(FrameComposer, ComposedPictures,
-                         ::testing::Values(KeepCase{"OnTheWindowsPixels", FrameComposer::Keep::OnTarget},
-                                           KeepCase{"InATexture", FrameComposer::Keep::InTexture}),
-                         [](const auto& param) { return std::string(param.param.name); });
+class ComposedPictures : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {
-  const bool inTexture = GetParam().keep == FrameComposer::Keep::InTexture;
+  const ComposeCase& c = GetParam();
+  const Play& play = played();
+  const bool inTexture = c.keep == FrameComposer::Keep::InTexture;
   Target window(kWindowFormat, kWindowFormat, !inTexture), fresh(kWindowFormat, kWindowFormat, !inTexture);
   Target plain(SDL_PIXELFORMAT_RGBA32, SdlCanvas::kAsLoaded);
   FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight,
-                         GetParam().keep);
+                         c.keep);
   ASSERT_EQ(composer.picture() != nullptr, inTexture);
-  int compared = 0, fadeFrames = 0;
-  std::set<std::string> answersSeen;
-  play([&](testing::TestGame& game, int f) {
-    composer.compose(game.drawn());
-    // The floor change's fade is drawn at partial opacity, where a format's rounding would show.
-    const auto& sprites = game.drawn().sprites();
-    const bool fading = std::any_of(sprites.begin(), sprites.end(), [](const DrawnSprite& d) {
-      return d.name == "bfade_" && d.opacity > 0 && d.opacity < 1;
-    });
-    fadeFrames += fading;
-    // So are the screen's answers: the dimmed faces, the glows, what rises and fades.
-    const std::set<std::string> answers = answersDrawn(game.drawn());
-    const bool hinted = answers.count("hint_finger") > 0;
-    if (!looksAt(f) && !(fading && f % 3 == 0) && !(!answers.empty() && (f % 8 == 0 || hinted))) return;
-    answersSeen.insert(answers.begin(), answers.end());
-    const std::vector<Uint8> whole = fresh.drawWhole(game.drawn());
+  int compared = 0;
+  for (int f = 0; f < c.to; ++f) {
+    const PlayedFrame& frame = play.frames[std::size_t(f)];
+    composer.compose(frame.drawn);
+    if (f < c.from || !compares(frame, f)) continue;
+    const std::vector<Uint8> whole = fresh.drawWhole(frame.drawn);
     const Difference d = compare(window.pixels(composer.picture()), whole);
     EXPECT_EQ(d.largest, 0) << "frame " << f << " differs at (" << d.x << ", " << d.y << ")";
     ++compared;
     // The software drawing is held to the plain one; a GPU's renderer blends as it blends.
     if (!inTexture && (f % 50 == 0 || f % 10 != 0)) {
-      const Difference rounding = compare(plain.drawWhole(game.drawn()), whole);
+      const Difference rounding = compare(plain.drawWhole(frame.drawn), whole);
       EXPECT_LE(rounding.largest, 2) << "frame " << f << " at (" << rounding.x << ", " << rounding.y << ")";
     }
-  });
-  EXPECT_GT(compared, 150);
-  EXPECT_GT(fadeFrames, 20);
-  for (const char* answer : {"button_dim", "hud_glow_miles", "hint_finger", "rising"})
-    EXPECT_EQ(answersSeen.count(answer), 1u) << answer << " was never compared";
+  }
+  EXPECT_GT(compared, (c.to - c.from) / 10) << "frames " << c.from << " to " << c.to;
 }
 
+constexpr FrameComposer::Keep kOnTarget = FrameComposer::Keep::OnTarget,
+                              kInTexture = FrameComposer::Keep::InTexture;
+INSTANTIATE_TEST_SUITE_P(FrameComposer, ComposedPictures,
+                         ::testing::Values(ComposeCase{"OnTheWindowsPixels", kOnTarget, 0, 500},
+                                           ComposeCase{"OnTheWindowsPixels", kOnTarget, 500, 1000},
+                                           ComposeCase{"OnTheWindowsPixels", kOnTarget, 1000, kPlayedFrames},
+                                           ComposeCase{"InATexture", kInTexture, 0, 500},
+                                           ComposeCase{"InATexture", kInTexture, 500, 1000},
+                                           ComposeCase{"InATexture", kInTexture, 1000, kPlayedFrames}),
+                         [](const auto& composed) {
+                           return std::string(composed.param.keepName) + "Frames" +
+                                  std::to_string(composed.param.from) + "To" +
+                                  std::to_string(composed.param.to);
+                         });
+
 TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
+  const Play& play = played();
   Target window(kWindowFormat, kWindowFormat);
   FrameComposer composer(window.renderer(), window.canvas(), kWindowFormat, kCanvasWidth, kCanvasHeight,
                          FrameComposer::Keep::OnTarget);
   int panelRedraws = 0, fightFrames = 0;
   std::size_t readBeforeTheCoverWent = 0;
-  play([&](testing::TestGame& game, int f) {
+  for (int f = 0; f < kPlayedFrames; ++f) {
+    const PlayedFrame& frame = play.frames[std::size_t(f)];
     if (f == 90) readBeforeTheCoverWent = window.canvas().loadedPictures();
-    const bool changed = composer.compose(game.drawn());
+    const bool changed = composer.compose(frame.drawn);
     if (f == 0) {
       // The cover hides everything else: only its own picture is read for the first frame.
       EXPECT_EQ(window.canvas().loadedPictures(), 1u);
@@ -231,11 +287,11 @@ TEST(FrameComposer, DrawsAgainOnlyWhatChanged) {
       EXPECT_TRUE(window.canvas().holds("panel_back"));
     }
     // Fighting with the market standing still: the battle area is drawn again, the panel is not.
-    if (f >= 180 && f < 290 && game.wp1().movement == 0) {
+    if (f >= 180 && f < 290 && frame.movement == 0) {
       ++fightFrames;
       panelRedraws += composer.redrawnRows() > 540;
     }
-  });
+  }
   EXPECT_GT(fightFrames, 50);
   EXPECT_EQ(panelRedraws, 0);
 }

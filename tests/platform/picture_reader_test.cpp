@@ -38,7 +38,7 @@ constexpr std::uint32_t kUntouched = 0xdeadbeef;
 TEST(PictureReader, ReadsIntoTheCallersRowsOrItsOwnMemory) {
   struct Case {
     const char* name;
-    bool background;    // asked for first, read on the reader's thread
+    bool background;  // asked for first, read on the reader's thread
     bool seeThrough;
     int width, height;  // of the memory given
     bool inPlace;
@@ -63,12 +63,14 @@ TEST(PictureReader, ReadsIntoTheCallersRowsOrItsOwnMemory) {
     EXPECT_EQ(p.opaque, !c.seeThrough);
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < 3; ++x) {
-        const std::uint32_t got = c.inPlace ? memory[std::size_t(y * kPitch / 4 + x)] : p.argb[std::size_t(y * 3 + x)];
+        const std::uint32_t got =
+            c.inPlace ? memory[std::size_t(y * kPitch / 4 + x)] : p.argb[std::size_t(y * 3 + x)];
         EXPECT_EQ(got, expected(x, y, c.seeThrough)) << "at " << x << ", " << y;
       }
     if (c.inPlace) {
       EXPECT_TRUE(p.argb.empty());
-      for (int y = 0; y < 2; ++y) EXPECT_EQ(memory[std::size_t(y * kPitch / 4 + 3)], kUntouched) << "between rows";
+      for (int y = 0; y < 2; ++y)
+        EXPECT_EQ(memory[std::size_t(y * kPitch / 4 + 3)], kUntouched) << "between rows";
     } else {
       EXPECT_EQ(memory[0], kUntouched) << "a picture of another size went into the caller's memory";
     }

@@ -103,7 +103,7 @@ TEST(AutoplayAccessories, RerollsWhileCrystalsAllowAndWearsWhatHelps) {
     EXPECT_NE(w.accessory(row.number).op1, 0) << row.word << " was never rerolled";
   }
   // The stat table holds exactly the worn potentials (1 and 2 keep what a failed worn draw left).
-  auto expected = kNewGameStats;
+  auto expected = Wp1{}.option;
   bool anyWorn = false;
   for (const AccessoryRow& row : kAccessories) {
     const Accessory& a = w.accessory(row.number);

@@ -1,5 +1,6 @@
 // Every strategy of the player robot keeps playing for hours: from a new game and from a late save
-// it keeps earning miles and never leaves a popup standing for more than a few seconds.
+// it keeps earning miles, never leaves a popup standing for more than a few seconds, and every
+// field of wp1 stays in the range of its row of the field table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "core/kinds.h"
 #include "core/save_file.h"
+#include "core/wp1_fields.h"
 #include "robot/autoplayer.h"
 #include "support/late_save.h"
 #include "support/test_game.h"
@@ -49,6 +51,9 @@ TEST_P(StrategyTest, KeepsEarningAndAnswersEveryPopup) {
       ++windows;
       if (earnedInWindow <= 0) ++idleWindows;
       earnedInWindow = 0;
+      for (const Wp1Field& field : kWp1Fields)
+        EXPECT_TRUE(field.bounds.holds(field.field.read(game.wp1())))
+            << field.name << " is " << field.field.read(game.wp1()) << " at frame " << frame;
     }
     ASSERT_FALSE(game.system().quitRequested()) << "frame " << frame;
   }

@@ -105,7 +105,9 @@ TEST(Banner, OnlyOnAndroidCentredAtTheTop) {
     const bool added = std::count(calls.begin(), calls.end(),
                                   std::string("addBanner ") + settings::kBannerAdUnit + " 1") == 1;
     EXPECT_EQ(added, c.android);
-    EXPECT_EQ(game.game().context().bannerId, c.android ? settings::kBannerAdUnit : "");
+    const bool initialised =
+        std::count(calls.begin(), calls.end(), std::string("initialise ") + settings::kBannerAdUnit) == 1;
+    EXPECT_EQ(initialised, c.android) << "the banner's unit is set up on Android only";
     if (c.move) {
       EXPECT_EQ(std::count(calls.begin(), calls.end(), c.move), 1) << c.move;
     }

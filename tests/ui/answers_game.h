@@ -97,9 +97,8 @@ class AnswersGame : public UiGame {
   // and locks, the counts, levels, grades, looks, flags, the accessories and the stat table.
   std::vector<double> economy() {
     std::vector<double> out(wp1().option.begin(), wp1().option.end());
-    forEachWp1Field(wp1(), [&](const std::string& name, double value) {
-      if (kept(name)) out.push_back(value);
-    });
+    for (const Wp1Field& field : kWp1Fields)
+      if (field.stat < 0 && kept(std::string(field.name))) out.push_back(field.field.read(wp1()));
     return out;
   }
 

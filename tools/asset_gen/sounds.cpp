@@ -83,7 +83,7 @@ std::vector<std::int16_t> punch(Rng& rng) {
   double low = 0;
   for (std::size_t i = 0; i < std::size_t(0.06 * kSampleRate); ++i) {
     const double t = double(i) / kSampleRate;
-    low += (rng.uniform(-1, 1) - low) * 0.35;
+    low += (double(rng.uniform(-1, 1)) - low) * 0.35;
     m.s[i] += 0.6 * low * envelope(t, 0.06, 0.0005, 0.015);
   }
   return m.finish(0.7);
@@ -96,7 +96,7 @@ std::vector<std::int16_t> clink(Rng& rng) {
   for (const auto& p : partials)
     m.note(0, 0.32, p[0], p[1], 0.0008, p[2], [](double ph, double) { return std::sin(ph); });
   for (std::size_t i = 0; i < std::size_t(0.01 * kSampleRate); ++i)
-    m.s[i] += 0.4 * rng.uniform(-1, 1) * envelope(double(i) / kSampleRate, 0.01, 0.0005, 0.003);
+    m.s[i] += 0.4 * double(rng.uniform(-1, 1)) * envelope(double(i) / kSampleRate, 0.01, 0.0005, 0.003);
   return m.finish(0.5);
 }
 
@@ -145,7 +145,7 @@ std::vector<std::int16_t> backgroundTune(Rng& rng) {
       const std::size_t from = std::size_t((bt + e * kEighth) * kSampleRate);
       double prev = 0;
       for (std::size_t i = 0; i < std::size_t(0.03 * kSampleRate); ++i) {
-        const double n = rng.uniform(-1, 1), hi = n - prev;
+        const double n = double(rng.uniform(-1, 1)), hi = n - prev;
         prev = n;
         m.s[from + i] += 0.035 * hi * envelope(double(i) / kSampleRate, 0.03, 0.001, 0.01);
       }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -43,64 +44,63 @@ std::string thousands(double value) {
 
 }  // namespace
 
+namespace {
+
+using Value = std::optional<std::string>;
+
+// clang-format off
+constexpr OptionRow<BalanceOptions> kBalanceOptions[] = {
+    {.name = "--hours", .value = "H", .help = "game time to play, may be fractional (default 10)",
+     .apply = [](BalanceOptions& o, const Value& v) { o.minutes = wholeMinutes("--hours", *v, 60); }},
+    {.name = "--minutes", .value = "M", .help = "game time in minutes instead",
+     .apply = [](BalanceOptions& o, const Value& v) { o.minutes = wholeMinutes("--minutes", *v, 1); }},
+    {.name = "--out", .value = "DIR", .help = "the report's folder, made when missing (default: balance)",
+     .apply = [](BalanceOptions& o, const Value& v) {
+       if (v->empty()) throw UsageError("--out needs a folder");
+       o.outFolder = *v;
+     }},
+    {.name = "--seed", .value = "S", .help = "the random stream's seed (default 1)",
+     .apply = [](BalanceOptions& o, const Value& v) {
+       auto n = parseNumber<std::uint64_t>(*v);
+       if (!n) throw UsageError("--seed needs a whole number of at least 0, got " + quoteToken(*v));
+       o.seed = *n;
+     }},
+    {.name = "--strategy", .value = "NAME", .help = "play only this strategy; may be given again (default: all)",
+     .apply = [](BalanceOptions& o, const Value& v) {
+       const Strategy* s = findStrategy(*v);
+       if (!s) throw UsageError("--strategy: unknown strategy " + quoteToken(*v) + " (" + strategyNames() + ")");
+       if (std::find(o.strategies.begin(), o.strategies.end(), s) == o.strategies.end()) o.strategies.push_back(s);
+     }},
+    {.name = "--jobs", .value = "N", .help = "strategies played at once (default: one per core, at most one per strategy)",
+     .apply = [](BalanceOptions& o, const Value& v) {
+       auto n = parseNumber<int>(*v);
+       if (!n || *n < 1) throw UsageError("--jobs needs a whole number of at least 1, got " + quoteToken(*v));
+       o.jobs = *n;
+     }},
+    {.name = "--notes", .value = "FILE", .help = "a Markdown paragraph on this run, put into report.md",
+     .apply = [](BalanceOptions& o, const Value& v) { o.notesFile = *v; }},
+    {.name = "--assets", .value = "DIR", .help = "where catalogue.txt is (default: next to the program)",
+     .apply = [](BalanceOptions& o, const Value& v) { o.assetDir = *v; }},
+    {.name = "--help", .help = "this text", .apply = [](BalanceOptions& o, const Value&) { o.help = true; },
+     .alias = "-h"},
+};
+// clang-format on
+
+}  // namespace
+
 std::string balanceUsageText() {
-  return "usage: delve_balance [options]\n"
-         "Plays every strategy of the player robot headless from a new game and writes the balance\n"
-         "report: one CSV per strategy (sampled every game minute), charts made with gnuplot, report.md.\n"
-         "  --hours H        game time to play, may be fractional (default 10)\n"
-         "  --minutes M      game time in minutes instead\n"
-         "  --out DIR        the report's folder, made when missing (default: balance)\n"
-         "  --seed S         the random stream's seed (default 1)\n"
-         "  --strategy NAME  play only this strategy; may be given again (default: all: " +
-         strategyNames() +
-         ")\n"
-         "  --jobs N         strategies played at once (default: one per core, at most one per strategy)\n"
-         "  --notes FILE     a Markdown paragraph on this run, put into report.md\n"
-         "  --assets DIR     where catalogue.txt is (default: next to the program)\n"
-         "  --help           this text\n";
+  return usageText<BalanceOptions>(
+      "delve_balance",
+      "Plays every strategy of the player robot headless from a new game and writes the balance\n"
+      "report: one CSV per strategy (sampled every game minute), charts made with gnuplot, report.md.\n"
+      "The strategies: " +
+          strategyNames() + ".\n",
+      kBalanceOptions);
 }
 
 BalanceOptions parseBalanceCommandLine(const std::vector<std::string>& args) {
   BalanceOptions o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-      return args[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--hours") {
-      o.minutes = wholeMinutes(a, value(), 60);
-    } else if (a == "--minutes") {
-      o.minutes = wholeMinutes(a, value(), 1);
-    } else if (a == "--out") {
-      o.outFolder = value();
-      if (o.outFolder.empty()) throw UsageError("--out needs a folder");
-    } else if (a == "--seed") {
-      auto n = parseNumber<std::uint64_t>(value());
-      if (!n) throw UsageError("--seed needs a whole number of at least 0, got " + quoteToken(args[i]));
-      o.seed = *n;
-    } else if (a == "--strategy") {
-      const Strategy* s = findStrategy(value());
-      if (!s)
-        throw UsageError("--strategy: unknown strategy " + quoteToken(args[i]) + " (" + strategyNames() +
-                         ")");
-      if (std::find(o.strategies.begin(), o.strategies.end(), s) == o.strategies.end())
-        o.strategies.push_back(s);
-    } else if (a == "--jobs") {
-      auto n = parseNumber<int>(value());
-      if (!n || *n < 1)
-        throw UsageError("--jobs needs a whole number of at least 1, got " + quoteToken(args[i]));
-      o.jobs = *n;
-    } else if (a == "--notes") {
-      o.notesFile = value();
-    } else if (a == "--assets") {
-      o.assetDir = value();
-    } else {
-      throw UsageError("unknown argument " + quoteToken(a) + " (see --help)");
-    }
-  }
+  parseOptions<BalanceOptions>(kBalanceOptions, args, o);
   if (o.strategies.empty())
     for (const Strategy& s : kStrategies) o.strategies.push_back(&s);
   return o;

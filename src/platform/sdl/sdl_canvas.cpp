@@ -379,9 +379,10 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::optional<Placement> at = place(*info, frame, x, y, part);
   if (!at) return;
   const Uint8 alpha = alphaOf(opacity);
-  if ((alpha < 255 || p->opaque) && target_ && !turned(rotation) && pixel(at->dest.w) == at->source.w &&
-      pixel(at->dest.h) == at->source.h &&
-      blendOnTarget(p->texture, p->opaque, at->source, int(pixel(at->dest.x)), int(pixel(at->dest.y)), alpha))
+  if ((alpha < 255 || p->opaque) && target_ && !turned(rotation) &&
+      pixel(double(at->dest.w)) == at->source.w && pixel(double(at->dest.h)) == at->source.h &&
+      blendOnTarget(p->texture, p->opaque, at->source, int(pixel(double(at->dest.x))),
+                    int(pixel(double(at->dest.y))), alpha))
     return;
   SDL_SetTextureBlendMode(p->texture, p->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(p->texture, alpha);
@@ -420,10 +421,11 @@ bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect&
   // What the renderer still holds back must reach the target first.
   SDL_RenderFlush(renderer_);
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  const PixelRows from{static_cast<Uint8*>(pixels) + (source.y + shown->y - dest.y) * pitch +
-                           (source.x + shown->x - dest.x) * 4,
+  const PixelRows from{static_cast<Uint8*>(pixels) + std::ptrdiff_t{source.y + shown->y - dest.y} * pitch +
+                           std::ptrdiff_t{source.x + shown->x - dest.x} * 4,
                        pitch};
-  const PixelRows to{static_cast<Uint8*>(target_->pixels) + shown->y * target_->pitch + shown->x * 4,
+  const PixelRows to{static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t{shown->y} * target_->pitch +
+                         std::ptrdiff_t{shown->x} * 4,
                      target_->pitch};
   if (opaque && alpha == 255)
     copyPixels(from, to, shown->w, shown->h);
@@ -532,9 +534,10 @@ void SdlCanvas::rect(const Rect& r, Color color, double opacity) {
                         int(std::max(pixel(r.h), 1.0))};
     if (const std::optional<SDL_Rect> shown = onTarget(area)) {
       SDL_RenderFlush(renderer_);
-      blendColor(
-          {static_cast<Uint8*>(target_->pixels) + shown->y * target_->pitch + shown->x * 4, target_->pitch},
-          shown->w, shown->h, Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b, alpha);
+      blendColor({static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t{shown->y} * target_->pitch +
+                      std::ptrdiff_t{shown->x} * 4,
+                  target_->pitch},
+                 shown->w, shown->h, Uint32(color.r) << 16 | Uint32(color.g) << 8 | color.b, alpha);
     }
     return;
   }
@@ -575,13 +578,14 @@ std::optional<SdlCanvas::Footprint> SdlCanvas::footprint(const DrawnSprite& s) c
   if (!info) return footprint(DrawnRect{{s.x, s.y, 40, 40}, {}, s.opacity});  // the magenta box
   const std::optional<Placement> at = place(*info, s.frame, s.x, s.y, s.part);
   if (!at) return std::nullopt;
-  const double x = pixel(at->dest.x), y = pixel(at->dest.y), w = pixel(at->dest.w), h = pixel(at->dest.h);
-  Footprint f{{x - 1, y - 1, w + 2, h + 2}, w != at->source.w || h != at->source.h};
+  const double x = pixel(double(at->dest.x)), y = pixel(double(at->dest.y)), w = pixel(double(at->dest.w)),
+               h = pixel(double(at->dest.h));
+  Footprint f{{x - 1, y - 1, w + 2, h + 2}, w != double(at->source.w) || h != double(at->source.h)};
   if (!turned(s.rotation)) return f;
   // Turned about its origin: the box around the turned corners (SDL turns clockwise on screen), with
   // room for its rounding. The unturned box stays in, for the magenta box of a missing file.
   const double a = -s.rotation * M_PI / 180, c = std::cos(a), sn = std::sin(a);
-  const double cx = at->dest.x + at->centre.x, cy = at->dest.y + at->centre.y;
+  const double cx = double(at->dest.x + at->centre.x), cy = double(at->dest.y + at->centre.y);
   double left = f.area.x, top = f.area.y, right = f.area.x + f.area.w, bottom = f.area.y + f.area.h;
   for (double px : {double(at->dest.x), double(at->dest.x + at->dest.w)})
     for (double py : {double(at->dest.y), double(at->dest.y + at->dest.h)}) {
@@ -614,8 +618,8 @@ std::optional<Rect> SdlCanvas::opaqueCover(const DrawnSprite& s) {
   if (!info) return std::nullopt;
   const std::optional<Placement> at = place(*info, s.frame, s.x, s.y, s.part);
   if (!at) return std::nullopt;
-  const double w = pixel(at->dest.w), h = pixel(at->dest.h);
-  if (w != at->source.w || h != at->source.h) return std::nullopt;
+  const double w = pixel(double(at->dest.w)), h = pixel(double(at->dest.h));
+  if (w != double(at->source.w) || h != double(at->source.h)) return std::nullopt;
   // Whether it is opaque is known once it has been read, also after it was let go.
   auto known = opaque_.find(s.name);
   if (known == opaque_.end()) {
@@ -623,7 +627,7 @@ std::optional<Rect> SdlCanvas::opaqueCover(const DrawnSprite& s) {
     known = opaque_.find(s.name);
   }
   if (!known->second) return std::nullopt;
-  return Rect{pixel(at->dest.x), pixel(at->dest.y), w, h};
+  return Rect{pixel(double(at->dest.x)), pixel(double(at->dest.y)), w, h};
 }
 
 }  // namespace delve

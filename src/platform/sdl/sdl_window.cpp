@@ -269,20 +269,20 @@ void SdlWindow::run(ShellClient& client) {
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) {
             const SDL_FPoint at = toCanvas(e.button.x, e.button.y);
-            client.press(at.x, at.y);
+            client.press(double(at.x), double(at.y));
             fingerDown = true;
           }
           break;
         case SDL_MOUSEMOTION:
           if (fingerDown) {
             const SDL_FPoint at = toCanvas(e.motion.x, e.motion.y);
-            client.move(at.x, at.y);
+            client.move(double(at.x), double(at.y));
           }
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
             const SDL_FPoint at = toCanvas(e.button.x, e.button.y);
-            client.release(at.x, at.y);
+            client.release(double(at.x), double(at.y));
             fingerDown = false;
           }
           break;

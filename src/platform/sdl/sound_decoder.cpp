@@ -68,14 +68,14 @@ class WavDecoder : public SoundDecoder {
           return fail(error, "an encoding other than plain PCM");
         if (channels_ < 1 || channels_ > 8 || rate_ <= 0) return fail(error, "a damaged format");
         haveFormat = true;
-        if (std::fseek(file_, long(size - 16 + (size & 1)), SEEK_CUR) != 0)
+        if (std::fseek(file_, long(size) - 16 + long(size & 1), SEEK_CUR) != 0)
           return fail(error, "a damaged file");
       } else if (std::memcmp(chunk, "data", 4) == 0) {
         if (!haveFormat) return fail(error, "sound data before its format");
         start_ = std::ftell(file_);
         size_ = left_ = size;
         return true;
-      } else if (std::fseek(file_, long(size + (size & 1)), SEEK_CUR) != 0) {
+      } else if (std::fseek(file_, long(size) + long(size & 1), SEEK_CUR) != 0) {
         return fail(error, "a damaged file");
       }
     }
@@ -174,7 +174,7 @@ std::vector<Uint8> SoundDecoder::decodeAll(SDL_AudioFormat format, int channels,
     if (stream) SDL_FreeAudioStream(stream);
     return out;
   }
-  std::vector<Uint8> piece(16 * 1024);
+  std::vector<Uint8> piece(std::size_t{16} * 1024);
   for (std::size_t n; (n = read(piece.data(), piece.size())) > 0;)
     SDL_AudioStreamPut(stream, piece.data(), int(n));
   SDL_AudioStreamFlush(stream);

@@ -41,8 +41,8 @@ template <Source kind>
 void blend(const std::uint8_t* from, int fromPitch, PixelRows to, int width, int height, std::uint8_t alpha) {
   const int bytes = width * 4;
   for (int y = 0; y < height; ++y) {
-    const std::uint8_t* s = from + y * fromPitch;
-    std::uint8_t* d = to.pixels + y * to.pitch;
+    const std::uint8_t* s = from + std::ptrdiff_t{y} * fromPitch;
+    std::uint8_t* d = to.pixels + std::ptrdiff_t{y} * to.pitch;
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), va = _mm_set1_epi16(short(alpha));
@@ -75,7 +75,8 @@ void blendWithAlpha(PixelRows from, PixelRows to, int width, int height, std::ui
 
 void copyPixels(PixelRows from, PixelRows to, int width, int height) {
   for (int y = 0; y < height; ++y)
-    std::memcpy(to.pixels + y * to.pitch, from.pixels + y * from.pitch, std::size_t(width) * 4);
+    std::memcpy(to.pixels + std::ptrdiff_t{y} * to.pitch, from.pixels + std::ptrdiff_t{y} * from.pitch,
+                std::size_t(width) * 4);
 }
 
 void blendColor(PixelRows to, int width, int height, std::uint32_t rgb, std::uint8_t alpha) {

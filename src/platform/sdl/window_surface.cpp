@@ -34,7 +34,8 @@ void WindowSurface::moveTo(void* pixels, int pitch, bool keep) {
     const auto* from = static_cast<const Uint8*>(picture_->pixels);
     auto* to = static_cast<Uint8*>(pixels);
     const std::size_t row = std::size_t(picture_->w) * 4;
-    for (int y = 0; y < picture_->h; ++y) std::memcpy(to + y * pitch, from + y * picture_->pitch, row);
+    for (int y = 0; y < picture_->h; ++y)
+      std::memcpy(to + std::ptrdiff_t{y} * pitch, from + std::ptrdiff_t{y} * picture_->pitch, row);
   }
   // SDL lets a program point a surface made from its own pixels anywhere: the renderer draws on
   // whatever the surface holds at the time.
@@ -89,6 +90,7 @@ void WindowSurface::present(const std::vector<FrameComposer::Span>& rows, bool w
       return;
     }
     std::vector<SDL_Rect> rects;
+    rects.reserve(rows.size());
     for (const FrameComposer::Span& s : rows) rects.push_back({0, s.top, picture_->w, s.bottom - s.top});
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
     return;
