@@ -50,7 +50,19 @@ TEST(GeneratedPictures, EveryCataloguePictureIsAStripOfItsFrames) {
     ASSERT_TRUE(img) << s.name << ": " << IMG_GetError();
     EXPECT_EQ(img->w, s.width * s.frames) << s.name;
     EXPECT_EQ(img->h, s.height) << s.name;
-    EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(img->format->format)) << s.name << " has no alpha channel";
+    // Saved without alpha exactly when no pixel is see-through: the window then holds it in three
+    // bytes a pixel.
+    bool seeThrough = false;
+    if (SDL_ISPIXELFORMAT_ALPHA(img->format->format)) {
+      std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+          SDL_ConvertSurfaceFormat(img.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+      ASSERT_TRUE(rgba) << s.name;
+      for (int y = 0; y < rgba->h && !seeThrough; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
+        for (int x = 0; x < rgba->w && !seeThrough; ++x) seeThrough = row[x * 4 + 3] != 255;
+      }
+      EXPECT_TRUE(seeThrough) << s.name << " has an alpha channel but no see-through pixel";
+    }
   }
 }
 

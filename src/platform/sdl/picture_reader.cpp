@@ -24,12 +24,14 @@ PictureReader::Pixels PictureReader::read(const std::string& file, std::optional
   if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
   // B, G, R, A in memory: SDL's ARGB8888 on a little-endian machine, and its RGB888 where the
   // alpha bytes are all 255.
-  image.format = PNG_FORMAT_BGRA;
+  const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   Pixels p;
   p.width = int(image.width);
   p.height = int(image.height);
-  if (into && (into->width != p.width || into->height != p.height)) into.reset();
-  std::uint32_t* pixels = into ? into->pixels : nullptr;
+  if (into && (into->width != p.width || into->height != p.height || (into->packed && alpha))) into.reset();
+  const bool packed = into && into->packed;
+  image.format = packed ? PNG_FORMAT_BGR : PNG_FORMAT_BGRA;
+  void* pixels = into ? into->pixels : nullptr;
   int pitch = into ? into->pitch : p.width * 4;
   if (!into) {
     p.argb.resize(std::size_t(image.width) * image.height);
@@ -42,9 +44,9 @@ PictureReader::Pixels PictureReader::read(const std::string& file, std::optional
   }
   p.inPlace = bool(into);
   p.opaque = true;
-  for (int y = 0; y < p.height && p.opaque; ++y) {
+  for (int y = 0; y < p.height && p.opaque && !packed; ++y) {
     const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(
-        reinterpret_cast<const std::uint8_t*>(pixels) + std::size_t(y) * std::size_t(pitch));
+        static_cast<const std::uint8_t*>(pixels) + std::size_t(y) * std::size_t(pitch));
     p.opaque = std::all_of(row, row + p.width, [](std::uint32_t c) { return (c >> 24) == 0xff; });
   }
   return p;
@@ -80,6 +82,15 @@ PictureReader::Pixels PictureReader::take(const std::string& name, std::optional
     }
   }
   return read(assetDir_ + "/" + name + ".png", into);
+}
+
+bool PictureReader::withoutAlpha(const std::string& name) const {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, (assetDir_ + "/" + name + ".png").c_str())) return false;
+  const bool without = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+  png_image_free(&image);
+  return without;
 }
 
 bool PictureReader::ready(const std::string& name) {

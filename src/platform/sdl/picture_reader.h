@@ -32,9 +32,12 @@ class PictureReader {
   // Memory of the caller's for a picture of exactly this size, which it keeps until it has taken
   // the picture or cancelled the read. A file of another size is read into the reader's own.
   struct Into {
-    std::uint32_t* pixels;
+    void* pixels;
     int pitch;  // bytes from a row to the next
     int width, height;
+    // Three bytes a pixel, B, G, R (SDL's BGR24): for a file without alpha only; one with alpha is
+    // read into the reader's own memory.
+    bool packed = false;
   };
 
   explicit PictureReader(std::string assetDir);
@@ -58,6 +61,8 @@ class PictureReader {
   void cancel(const std::string& name);
   // Reads a file as take() would, without the thread.
   static Pixels read(const std::string& file, std::optional<Into> into = std::nullopt);
+  // Whether the picture's file has no alpha channel, from its header: every pixel is opaque.
+  bool withoutAlpha(const std::string& name) const;
 
  private:
   void work();

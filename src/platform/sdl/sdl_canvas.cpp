@@ -157,8 +157,20 @@ std::optional<SdlCanvas::Asked> SdlCanvas::readInto(const SpriteInfo& info) {
   Asked a;
   a.into.width = info.width * std::max(1, info.frames);
   a.into.height = info.height;
-  a.bytes = pictureBytes(info);
   if (a.into.width <= 0 || a.into.height <= 0) return std::nullopt;
+  // A file without alpha is held in three bytes a pixel, a quarter less, and copied widened.
+  if (reader_->withoutAlpha(info.name)) {
+    a.packed = std::make_shared<Packed>();
+    a.packed->width = a.into.width;
+    a.packed->height = a.into.height;
+    a.packed->bytes.resize(std::size_t(a.packed->pitch()) * std::size_t(a.into.height));
+    a.bytes = a.packed->bytes.size();
+    a.into.pixels = a.packed->bytes.data();
+    a.into.pitch = a.packed->pitch();
+    a.into.packed = true;
+    return a;
+  }
+  a.bytes = pictureBytes(info);
   a.texture =
       SDL_CreateTexture(renderer_, alphaFormat(), SDL_TEXTUREACCESS_STREAMING, a.into.width, a.into.height);
   void* pixels = nullptr;
@@ -171,10 +183,17 @@ std::optional<SdlCanvas::Asked> SdlCanvas::readInto(const SpriteInfo& info) {
 }
 
 SdlCanvas::Picture SdlCanvas::finish(const Asked& asked, const PictureReader::Pixels& pixels) {
-  SDL_UnlockTexture(asked.texture);
+  if (asked.texture) SDL_UnlockTexture(asked.texture);
   if (!pixels.inPlace) {
-    SDL_DestroyTexture(asked.texture);
+    if (asked.texture) SDL_DestroyTexture(asked.texture);
     return makePicture(pixels);
+  }
+  if (asked.packed) {
+    Picture p;
+    p.packed = asked.packed;
+    p.opaque = true;
+    p.bytes = asked.bytes;
+    return p;
   }
   // Opaque pictures keep the alpha format here (their alpha bytes all 255): the canvas copies them
   // onto the target itself, as fast as SDL copies a picture of the target's own format.
@@ -193,7 +212,7 @@ SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
       const Asked a = asked->second;
       askedBytes_ -= a.bytes;
       askedAhead_.erase(asked);
-      return a.texture ? finish(a, reader_->take(name)) : makePicture(reader_->take(name));
+      return a.texture || a.packed ? finish(a, reader_->take(name)) : makePicture(reader_->take(name));
     }
     // What the reader holds or is reading already (the first frame's pictures) is copied.
     const SpriteInfo* info = catalogue_.sprite(name);
@@ -258,7 +277,7 @@ SdlCanvas::Picture& SdlCanvas::picture(const std::string& name, bool drawing) {
       makeRoom(pictureBytes(*info), false);
     it = pictures_.emplace(name, loadPicture(name)).first;
     pictureBytes_ += it->second.bytes;
-    opaque_[name] = it->second.texture && it->second.opaque;
+    opaque_[name] = (it->second.texture || it->second.packed) && it->second.opaque;
   }
   Picture& p = it->second;
   p.used = p.drawn = clock_;
@@ -300,8 +319,10 @@ bool SdlCanvas::preload(std::string_view name) {
   if (!askedAhead_.count(key)) {
     const std::size_t bytes = pictureBytes(*info);
     if (!makeRoom(bytes, true)) return false;
-    Asked a = readInto(*info).value_or(Asked{nullptr, {}, bytes});
-    reader_->ask(key, a.texture ? std::optional(a.into) : std::nullopt);
+    Asked fallback;
+    fallback.bytes = bytes;
+    Asked a = readInto(*info).value_or(fallback);
+    reader_->ask(key, a.texture || a.packed ? std::optional(a.into) : std::nullopt);
     askedAhead_[key] = a;
     askedBytes_ += a.bytes;
   }
@@ -368,7 +389,7 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::string name(nameView);
   const SpriteInfo* info = catalogue_.sprite(name);
   Picture* p = info ? &picture(name) : nullptr;
-  if (!p || !p->texture) {
+  if (!p || (!p->texture && !p->packed)) {
     // A missing picture shows as a magenta box so that it is seen, never as a crash.
     warnOnce("missing picture '" + name + "'");
     const double w = info ? info->width : 40, h = info ? info->height : 40;
@@ -382,8 +403,9 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   if ((alpha < 255 || p->opaque) && target_ && !turned(rotation) &&
       pixel(double(at->dest.w)) == at->source.w && pixel(double(at->dest.h)) == at->source.h &&
       blendOnTarget(p->texture, p->opaque, at->source, int(pixel(double(at->dest.x))),
-                    int(pixel(double(at->dest.y))), alpha))
+                    int(pixel(double(at->dest.y))), alpha, p->packed.get()))
     return;
+  if (!p->texture && !unpack(*p)) return;
   SDL_SetTextureBlendMode(p->texture, p->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(p->texture, alpha);
   SDL_RenderCopyExF(renderer_, p->texture, &at->source, &at->dest, -rotation, &at->centre, SDL_FLIP_NONE);
@@ -411,8 +433,27 @@ std::optional<SDL_Rect> SdlCanvas::onTarget(const SDL_Rect& area) const {
   return shown;
 }
 
+bool SdlCanvas::unpack(Picture& p) {
+  const Packed& packed = *p.packed;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, targetFormat_, blendAccess(), packed.width, packed.height);
+  std::vector<std::uint8_t> wide(std::size_t(packed.width) * std::size_t(packed.height) * 4);
+  if (!t ||
+      SDL_ConvertPixels(packed.width, packed.height, SDL_PIXELFORMAT_BGR24, packed.bytes.data(),
+                        packed.pitch(), targetFormat_, wide.data(), packed.width * 4) != 0 ||
+      SDL_UpdateTexture(t, nullptr, wide.data(), packed.width * 4) != 0) {
+    if (t) SDL_DestroyTexture(t);
+    return false;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  pictureBytes_ += wide.size() - p.bytes;
+  p.bytes = wide.size();
+  p.texture = t;
+  p.packed.reset();
+  return true;
+}
+
 bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
-                              Uint8 alpha) {
+                              Uint8 alpha, const Packed* packedPixels) {
   const SDL_Rect dest{x, y, source.w, source.h};
   const std::optional<SDL_Rect> shown = onTarget(dest);
   if (!shown) return true;
@@ -420,18 +461,28 @@ bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect&
   int pitch = 0;
   // What the renderer still holds back must reach the target first.
   SDL_RenderFlush(renderer_);
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const bool packed = packedPixels != nullptr;
+  if (packed) {
+    pixels = const_cast<std::uint8_t*>(packedPixels->bytes.data());
+    pitch = packedPixels->pitch();
+  } else if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    return false;
+  }
   const PixelRows from{static_cast<Uint8*>(pixels) + std::ptrdiff_t{source.y + shown->y - dest.y} * pitch +
-                           std::ptrdiff_t{source.x + shown->x - dest.x} * 4,
+                           std::ptrdiff_t{source.x + shown->x - dest.x} * (packed ? 3 : 4),
                        pitch};
   const PixelRows to{static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t{shown->y} * target_->pitch +
                          std::ptrdiff_t{shown->x} * 4,
                      target_->pitch};
-  if (opaque && alpha == 255)
+  if (packed && alpha == 255)
+    copyPacked(from, to, shown->w, shown->h);
+  else if (packed)
+    blendPacked(from, to, shown->w, shown->h, alpha);
+  else if (opaque && alpha == 255)
     copyPixels(from, to, shown->w, shown->h);
   else
     (opaque ? blendOpaque : blendWithAlpha)(from, to, shown->w, shown->h, alpha);
-  SDL_UnlockTexture(texture);
+  if (!packed) SDL_UnlockTexture(texture);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
@@ -115,8 +116,18 @@ class SdlCanvas : public Canvas {
   std::size_t renderedTexts() const { return renderedTexts_; }
 
  private:
+  // Pixels of three bytes, B, G, R, in memory of the canvas's own: SDL's software renderer keeps
+  // such a texture twice, in its format and again in one of its own.
+  struct Packed {
+    std::vector<std::uint8_t> bytes;
+    int width = 0, height = 0;
+    int pitch() const { return width * 3; }
+  };
   struct Picture {
     SDL_Texture* texture = nullptr;
+    // Or, for a picture without alpha drawn on the target, its packed pixels (until a draw needs
+    // SDL's renderer: it then becomes a texture).
+    std::shared_ptr<Packed> packed;
     bool opaque = false;  // every pixel fully opaque: no alpha channel, drawn whole without blending
     std::size_t bytes = 0;
     std::uint64_t used = 0;   // the last frame that named it
@@ -127,6 +138,7 @@ class SdlCanvas : public Canvas {
   // and its bytes.
   struct Asked {
     SDL_Texture* texture = nullptr;
+    std::shared_ptr<Packed> packed;
     PictureReader::Into into{};
     std::size_t bytes = 0;
   };
@@ -173,7 +185,9 @@ class SdlCanvas : public Canvas {
   // Blends an unscaled part of a texture on the target itself at (x, y), or copies it when it is
   // opaque and drawn whole; false when it cannot.
   bool blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
-                     std::uint8_t alpha);
+                     std::uint8_t alpha, const Packed* packed = nullptr);
+  // Makes a texture of a picture's packed pixels, for SDL's renderer to draw; false when it cannot.
+  bool unpack(Picture& p);
   // The part of an area of the target that the clip lets through; nothing when none.
   std::optional<SDL_Rect> onTarget(const SDL_Rect& area) const;
   // Textures that the canvas blends itself keep their pixels within its reach.
