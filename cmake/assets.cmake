@@ -56,9 +56,10 @@ endforeach()
 
 set(glyphs ${CMAKE_BINARY_DIR}/glyphs.txt)
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*)
+# The list is written only when it changes, so that the fonts are cut again only then; it is an
+# output (not only a byproduct) so that Make, too, knows the rule that makes it.
 add_custom_command(
-  OUTPUT ${glyphs}.stamp
-  BYPRODUCTS ${glyphs}
+  OUTPUT ${glyphs}.stamp ${glyphs}
   COMMAND ${CMAKE_COMMAND} -DSOURCES=${CMAKE_SOURCE_DIR}/src -DOUT=${glyphs} -P ${CMAKE_SOURCE_DIR}/cmake/glyph_text.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${glyphs}.stamp
   DEPENDS ${game_sources} ${CMAKE_SOURCE_DIR}/cmake/glyph_text.cmake

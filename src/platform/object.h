@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
+#include "platform/contact_candidates.h"
 #include "platform/name_hash.h"
 
 namespace delve {
@@ -94,13 +95,12 @@ class Object {
  private:
   friend class World;
   friend class ClassLists;
+  friend class ContactCandidates;
   std::string kind_;
   std::uint32_t kindNumber_ = 0;   // the world's number for kind_
   std::uint32_t classNumber_ = 0;  // the world's number for the object's own class
   bool contactSubject_ = false;
-  mutable std::vector<std::int8_t> contactKinds_;  // by kind number: -1 not asked yet, else the answer
-  mutable std::vector<Object*> contactCandidates_;
-  mutable std::uint64_t candidatesOf_ = ~std::uint64_t(0);  // the membership they were found in
+  ContactCandidates contacts_;  // what its contact handler is tested against
   std::uint64_t id_ = 0;
   World* world_ = nullptr;
   bool alive_ = true;

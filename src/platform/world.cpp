@@ -226,25 +226,6 @@ void World::runMotion() {
   }
 }
 
-const std::vector<Object*>& World::contactCandidates(const Object& subject, std::size_t count) const {
-  std::vector<Object*>& candidates = subject.contactCandidates_;
-  // Objects that joined during this phase lie beyond `count`: such a list is not kept for later.
-  const bool whole = count == objects_.size();
-  if (whole && subject.candidatesOf_ == membership_) return candidates;
-  std::vector<std::int8_t>& known = subject.contactKinds_;
-  if (known.size() < kindNumbers_.size()) known.resize(kindNumbers_.size(), -1);
-  candidates.clear();
-  for (std::size_t j = 0; j < count; ++j) {
-    Object* b = objects_[j].get();
-    if (b == &subject) continue;
-    std::int8_t& answer = known[b->kindNumber_];
-    if (answer < 0) answer = subject.contactsKind(b->kind()) ? 1 : 0;
-    if (answer == 1) candidates.push_back(b);
-  }
-  subject.candidatesOf_ = whole ? membership_ : ~std::uint64_t(0);
-  return candidates;
-}
-
 void World::runContacts() {
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -253,7 +234,7 @@ void World::runContacts() {
     auto areaA = a->hitArea();
     if (!areaA) continue;
     // A handler that creates objects leaves this list alone: only a's own next turn builds it again.
-    for (Object* b : contactCandidates(*a, count)) {
+    for (Object* b : a->contacts_.of(*a, objects_, count, membership_, kindNumbers_.size())) {
       if (!a->alive()) break;
       if (!b->alive()) continue;
       auto areaB = b->hitArea();

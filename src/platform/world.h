@@ -98,9 +98,6 @@ class World {
 
   int liveCount(std::uint32_t n) const { return n < liveCounts_.size() ? liveCounts_[n] : 0; }
   void adopt(std::unique_ptr<Object> object);
-  // The objects of the kinds subject's contact handler wants, among the first `count`: built again
-  // only after the world's membership changed.
-  const std::vector<Object*>& contactCandidates(const Object& subject, std::size_t count) const;
   void runTimers();
   void runInput();
   void runStep();

@@ -21,8 +21,11 @@ TEST(Notes, ANameIsItsTextWhereverItIsGiven) {
   EXPECT_EQ(notes[buffer], 0) << "'mapped' is no note yet";
   buffer[0] = 't';
   EXPECT_EQ(notes[buffer], 5);
+  // Names built anew each time, in buffers that come and go, more of them than addresses are kept.
   for (int i = 0; i < 100; ++i) notes["note " + std::to_string(i)] = i;
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(notes["note " + std::to_string(i)], i);
   EXPECT_EQ(sold, 600) << "a note stays in place as others are added";
+  EXPECT_EQ(notes[std::string_view()], 0) << "no name is a name too";
 }
 
 }  // namespace
