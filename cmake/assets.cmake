@@ -3,7 +3,7 @@
 # - pictures: drawn by our generator as PNG; for the page the same pixels again as lossless WebP in
 #   web-pictures/ (40 % smaller than the PNGs);
 # - sounds: synthesised by the generator as WAV into sounds/, then encoded as Ogg Vorbis, which
-#   SDL_mixer and the browsers' Web Audio both play (the tune's 1.4 MB become about 100 KB);
+#   the window's mixer and the browsers' Web Audio both play (the tune's 1.4 MB become about 100 KB);
 # - fonts: Debian's Nanum fonts cut down to the characters the game can draw (glyph_text.cmake), as
 #   WOFF2, which FreeType and the browsers both read (4.3 MB each become about 65 KB).
 find_program(DELVE_OGGENC oggenc REQUIRED)

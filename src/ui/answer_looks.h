@@ -2,6 +2,7 @@
 // is red, how a lit row fades. The drawing asks these with the frame it draws; nothing else does.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/game_context.h"
@@ -21,6 +22,13 @@ inline constexpr int kRedFrames = 16;    // a refused line blinks red twice in t
 inline constexpr int kFlashFrames = 18;  // a lit row fades out in this time
 inline constexpr int kRiseFrames = 24;   // a rising text climbs and fades in this time
 inline constexpr double kRiseHeight = 48;
+
+// A glow that goes out in `steps` steps over `life` frames: its opacity `age` frames in, full at
+// first and a quarter at the last step. One picture drawn fainter, rather than a picture a step.
+inline double fadingStep(std::int64_t age, std::int64_t steps, std::int64_t life) {
+  const std::int64_t step = age * steps / life;
+  return 1 - 0.75 * double(step) / double(steps - 1);
+}
 }  // namespace looks
 
 // How far a control's face is pushed sideways now by a refusal or a failed attempt; 0 when still.

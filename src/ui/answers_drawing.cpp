@@ -15,8 +15,8 @@ namespace {
 
 constexpr double kRowHeight = 150;
 constexpr std::int64_t kBannerFrames = 100, kNoticeFrames = 80, kSparkleLife = 12;
-// The pictures that go out frame by frame: how many frames each has.
-constexpr std::int64_t kSparkleFrames = 4, kRowGlowFrames = 4;
+// The sparkle goes out frame by frame (the count of its frames); a lit row's glow in steps.
+constexpr std::int64_t kSparkleFrames = 4, kRowGlowSteps = 4;
 constexpr double kBannerX = 360, kBannerY = 250;
 constexpr double kNoticeX = 360, kNoticeY = 1090;
 // The ore tiers' colours, as their pictures show them; slot 0 is the crystals'.
@@ -114,7 +114,7 @@ void drawLitRows(const GameContext& context, Canvas& canvas, int panel, double p
   context.feedback.forEach(shownFrame(context), looks::kFlashFrames - 1, [&](const Cue& c, std::int64_t age) {
     if (c.kind != CueKind::Bought || c.at.panel != panel) return;
     const double top = panelY + std::floor(c.at.y / kRowHeight) * kRowHeight;
-    canvas.sprite("row_glow", int(age * kRowGlowFrames / looks::kFlashFrames), 0, top);
+    canvas.sprite("row_glow", 0, 0, top, 0, looks::fadingStep(age, kRowGlowSteps, looks::kFlashFrames));
   });
 }
 

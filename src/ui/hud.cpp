@@ -12,7 +12,7 @@
 namespace delve {
 namespace {
 
-constexpr std::int64_t kPulseFrames = 12, kGlowFrames = 4;
+constexpr std::int64_t kPulseFrames = 12, kGlowSteps = 4;
 // The income counter right after a payment, and the frame of the first.
 constexpr double kPaymentCount = 149;
 constexpr std::int64_t kFirstPayment = 151;
@@ -31,7 +31,7 @@ std::int64_t pulseAge(const GameContext& context, bool (*arrives)(const Cue&)) {
 
 // The glow's pictures go out frame by frame over the pulse.
 void drawPulse(Canvas& canvas, std::string_view picture, double x, std::int64_t age) {
-  if (age >= 0) canvas.sprite(picture, int(age * kGlowFrames / kPulseFrames), x, kGlowY);
+  if (age >= 0) canvas.sprite(picture, 0, x, kGlowY, 0, looks::fadingStep(age, kGlowSteps, kPulseFrames));
 }
 
 bool milesArrive(const Cue& c) {

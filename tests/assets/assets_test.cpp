@@ -4,7 +4,6 @@
 // their places.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "platform/catalogue.h"
+#include "platform/sdl/sound_decoder.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
 
@@ -50,7 +50,19 @@ TEST(GeneratedPictures, EveryCataloguePictureIsAStripOfItsFrames) {
     ASSERT_TRUE(img) << s.name << ": " << IMG_GetError();
     EXPECT_EQ(img->w, s.width * s.frames) << s.name;
     EXPECT_EQ(img->h, s.height) << s.name;
-    EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(img->format->format)) << s.name << " has no alpha channel";
+    // Saved without alpha exactly when no pixel is see-through: the window then holds it in three
+    // bytes a pixel.
+    bool seeThrough = false;
+    if (SDL_ISPIXELFORMAT_ALPHA(img->format->format)) {
+      std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+          SDL_ConvertSurfaceFormat(img.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+      ASSERT_TRUE(rgba) << s.name;
+      for (int y = 0; y < rgba->h && !seeThrough; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
+        for (int x = 0; x < rgba->w && !seeThrough; ++x) seeThrough = row[x * 4 + 3] != 255;
+      }
+      EXPECT_TRUE(seeThrough) << s.name << " has an alpha channel but no see-through pixel";
+    }
   }
 }
 
@@ -128,37 +140,25 @@ TEST(GeneratedPictures, EveryFrameIsDrawnAndAnimatedFramesDiffer) {
   }
 }
 
-// The shipped sounds as the mixer plays them, at the generator's rate and in mono, so that the
-// samples are the generator's as the encoding kept them.
+// The shipped sounds as the window's mixer reads them, at the generator's rate and in mono, so that
+// the samples are the generator's as the encoding kept them.
 class ShippedSounds : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
-  }
-  static void TearDownTestSuite() {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-
+  static constexpr int kRate = 22050;
   struct Decoded {
     std::vector<std::int16_t> samples;
     double seconds = 0;
   };
   static Decoded decode(const std::string& file) {
     Decoded d;
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    EXPECT_EQ(format, AUDIO_S16SYS);
-    EXPECT_EQ(channels, 1);
-    Mix_Chunk* chunk = Mix_LoadWAV((kAssets / file).string().c_str());
-    EXPECT_NE(chunk, nullptr) << file << ": " << Mix_GetError();
-    if (!chunk) return d;
-    const auto* pcm = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    d.samples.assign(pcm, pcm + chunk->alen / 2);
-    d.seconds = double(d.samples.size()) / rate;
-    Mix_FreeChunk(chunk);
+    std::string error;
+    std::unique_ptr<SoundDecoder> decoder = SoundDecoder::open((kAssets / file).string(), error);
+    EXPECT_TRUE(decoder) << file << ": " << error;
+    if (!decoder) return d;
+    const std::vector<Uint8> pcm = decoder->decodeAll(AUDIO_S16SYS, 1, kRate);
+    d.samples.resize(pcm.size() / 2);
+    std::memcpy(d.samples.data(), pcm.data(), d.samples.size() * 2);
+    d.seconds = double(d.samples.size()) / kRate;
     return d;
   }
 };

@@ -41,6 +41,15 @@ const BlendCase kCases[] = {
      [](int x, int) { return 0xff000000u | Uint32(x) << 16 | Uint32(255 - x) << 8 | Uint32(x * 7 & 255); },
      sdlBlit,
      [](SDL_Surface* s, SDL_Surface* t, Uint8 a) { blendOpaque(rows(s), rows(t), kWidth, kHeight, a); }},
+    {"PackedPicture",
+     [](int x, int) { return 0xff000000u | Uint32(x) << 16 | Uint32(255 - x) << 8 | Uint32(x * 7 & 255); },
+     sdlBlit,
+     [](SDL_Surface* s, SDL_Surface* t, Uint8 a) {
+       SDL_Surface* packed = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_BGR24, 0);
+       ASSERT_NE(packed, nullptr);
+       blendPacked(rows(packed), rows(t), kWidth, kHeight, a);
+       SDL_FreeSurface(packed);
+     }},
     {"PictureWithAlpha",
      [](int x, int y) {
        return Uint32((x * 13 + y * 7) & 255) << 24 | Uint32(x) << 16 | Uint32(y) << 8 | Uint32(x ^ y);

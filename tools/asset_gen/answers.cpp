@@ -21,11 +21,6 @@ Shape keyFace(float w, float h) {
   return roundRect(3, 3, w - 6, h - 8, 14).grown(2);
 }
 
-// How bright frame f of a picture that goes out over its frames is: full at 0, a quarter at the last.
-float fading(int frame, int frames) {
-  return 1 - 0.75f * float(frame) / float(std::max(1, frames - 1));
-}
-
 // A soft light around a shape: rings fading outward, over a faint fill.
 void glow(Image& img, const Shape& s, Color c, float reach, float fill, float strength) {
   img.fill(s, c, fill * strength);
@@ -60,11 +55,11 @@ bool paintAnswer(Studio&, const SpriteInfo& s, int frame, Image& img) {
     img.fill(circle({w / 2, h / 2}, w / 2 - 1), kInk, 0.7f);
     padlock(img, {w / 2, h / 2 + 2}, w * 0.36f, true);
   } else if (n == "row_glow") {
-    const float k = fading(frame, s.frames);
+    // At full strength: the game draws it fainter as it goes out.
     const Shape card = roundRect(8, 5, w - 16, h - 10, 18);
-    img.fill(card, pal::kGold, 0.18f * k);
-    img.fill(subtract(card, card.grown(-10)), pal::kGold, 0.3f * k);
-    img.fill(subtract(card.grown(3), card), pal::kGold, k);
+    img.fill(card, pal::kGold, 0.18f);
+    img.fill(subtract(card, card.grown(-10)), pal::kGold, 0.3f);
+    img.fill(subtract(card.grown(3), card), pal::kGold);
   } else if (n == "sparkle") {
     // A star that opens and fades, with four specks flying off.
     const float k = float(frame + 1) / float(s.frames);
@@ -75,8 +70,7 @@ bool paintAnswer(Studio&, const SpriteInfo& s, int frame, Image& img) {
       img.fill(circle(c + d * (6 + 14 * k), 2.5f - k), rgb(0x9ff0ff), 1 - 0.6f * k);
   } else if (n == "hud_glow_miles" || n == "hud_glow_crystals") {
     const bool miles = n == "hud_glow_miles";
-    glow(img, roundRect(6, 6, w - 12, h - 12, (h - 12) / 2), miles ? pal::kGold : rgb(0x5ae0ff), 6, 0.22f,
-         fading(frame, s.frames));
+    glow(img, roundRect(6, 6, w - 12, h - 12, (h - 12) / 2), miles ? pal::kGold : rgb(0x5ae0ff), 6, 0.22f, 1);
   } else if (n == "banner_board") {
     board(img, 0, 0, w, h, 26);
     img.fill(subtract(roundRect(4, 4, w - 8, h - 12, 23), roundRect(7, 7, w - 14, h - 18, 20)), pal::kGold,

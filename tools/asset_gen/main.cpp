@@ -28,10 +28,20 @@ struct Options {
   std::string catalogue, out, sounds, sheet, only, icons, fontDir = "/usr/share/fonts/truetype/nanum";
 };
 
+// A picture without a see-through pixel is saved without alpha, which tells the game before it
+// reads the pixels that three bytes a pixel hold it.
 bool savePng(const Image& img, const std::filesystem::path& file) {
   std::vector<std::uint8_t> bytes = img.bytes();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), img.width(), img.height(), 32,
-                                                      img.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  bool opaque = true;
+  for (std::size_t i = 3; i < bytes.size() && opaque; i += 4) opaque = bytes[i] == 255;
+  if (opaque) {
+    for (std::size_t i = 0, o = 0; i < bytes.size(); i += 4, o += 3)
+      std::copy_n(bytes.begin() + std::ptrdiff_t(i), 3, bytes.begin() + std::ptrdiff_t(o));
+    bytes.resize(bytes.size() / 4 * 3);
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+      bytes.data(), img.width(), img.height(), opaque ? 24 : 32, img.width() * (opaque ? 3 : 4),
+      opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
   if (!s) return false;
   const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
   SDL_FreeSurface(s);

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_canvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -95,11 +94,15 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const Catalogue& catalogue, std::st
 }
 
 SdlCanvas::~SdlCanvas() {
+  for (auto& [name, asked] : askedAhead_) {
+    reader_->cancel(name);  // it may be reading into the texture now
+    if (asked.texture) SDL_DestroyTexture(asked.texture);
+  }
   for (auto& [name, p] : pictures_)
     if (p.texture) SDL_DestroyTexture(p.texture);
   for (auto& [key, entry] : textCache_) SDL_DestroyTexture(entry.texture.texture);
-  for (auto& [key, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (auto& [file, f] : fonts_)
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 void SdlCanvas::warnOnce(const std::string& what) {
@@ -144,10 +147,91 @@ SDL_Texture* SdlCanvas::texture(SDL_Surface* surface, std::uint32_t format, int 
   return t;
 }
 
-SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
-  if (targetFormat_ != kAsLoaded) return makePicture(reader_->take(name));
+std::size_t SdlCanvas::pictureBytes(const SpriteInfo& info) {
+  return std::size_t(std::max(0, info.width)) * std::size_t(std::max(1, info.frames)) *
+         std::size_t(std::max(0, info.height)) * 4;
+}
+
+std::optional<SdlCanvas::Asked> SdlCanvas::readInto(const SpriteInfo& info) {
+  if (!target_) return std::nullopt;
+  Asked a;
+  a.into.width = info.width * std::max(1, info.frames);
+  a.into.height = info.height;
+  if (a.into.width <= 0 || a.into.height <= 0) return std::nullopt;
+  // A file without alpha is held in three bytes a pixel, a quarter less, and copied widened.
+  if (reader_->withoutAlpha(info.name)) {
+    a.packed = std::make_shared<Packed>();
+    a.packed->width = a.into.width;
+    a.packed->height = a.into.height;
+    a.packed->bytes.resize(std::size_t(a.packed->pitch()) * std::size_t(a.into.height));
+    a.bytes = a.packed->bytes.size();
+    a.into.pixels = a.packed->bytes.data();
+    a.into.pitch = a.packed->pitch();
+    a.into.packed = true;
+    return a;
+  }
+  a.bytes = pictureBytes(info);
+  a.texture =
+      SDL_CreateTexture(renderer_, alphaFormat(), SDL_TEXTUREACCESS_STREAMING, a.into.width, a.into.height);
+  void* pixels = nullptr;
+  if (!a.texture || SDL_LockTexture(a.texture, nullptr, &pixels, &a.into.pitch) != 0) {
+    if (a.texture) SDL_DestroyTexture(a.texture);
+    return std::nullopt;
+  }
+  a.into.pixels = static_cast<std::uint32_t*>(pixels);
+  return a;
+}
+
+SdlCanvas::Picture SdlCanvas::finish(const Asked& asked, const PictureReader::Pixels& pixels) {
+  if (asked.texture) SDL_UnlockTexture(asked.texture);
+  if (!pixels.inPlace) {
+    if (asked.texture) SDL_DestroyTexture(asked.texture);
+    return makePicture(pixels);
+  }
+  if (asked.packed) {
+    Picture p;
+    p.packed = asked.packed;
+    p.opaque = true;
+    p.bytes = asked.bytes;
+    return p;
+  }
+  // Opaque pictures keep the alpha format here (their alpha bytes all 255): the canvas copies them
+  // onto the target itself, as fast as SDL copies a picture of the target's own format.
   Picture p;
-  if (SDL_Surface* loaded = IMG_Load((assetDir_ + "/" + name + ".png").c_str())) {
+  p.texture = asked.texture;
+  p.opaque = pixels.opaque;
+  p.bytes = asked.bytes;
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return p;
+}
+
+SdlCanvas::Picture SdlCanvas::loadPicture(const std::string& name) {
+  ++readPictures_;
+  if (targetFormat_ != kAsLoaded) {
+    if (auto asked = askedAhead_.find(name); asked != askedAhead_.end()) {
+      const Asked a = asked->second;
+      askedBytes_ -= a.bytes;
+      askedAhead_.erase(asked);
+      return a.texture || a.packed ? finish(a, reader_->take(name)) : makePicture(reader_->take(name));
+    }
+    // What the reader holds or is reading already (the first frame's pictures) is copied.
+    const SpriteInfo* info = catalogue_.sprite(name);
+    if (std::optional<Asked> a = info && !reader_->readOrReading(name) ? readInto(*info) : std::nullopt)
+      return finish(*a, reader_->take(name, a->into));
+    return makePicture(reader_->take(name));
+  }
+  // In RGBA, as a PNG is read for a picture in general, whatever blitter SDL has for it.
+  Picture p;
+  PictureReader::Pixels read = PictureReader::read(assetDir_ + "/" + name + ".png");
+  SDL_Surface* loaded = nullptr;
+  if (!read.argb.empty()) {
+    if (SDL_Surface* bgra = SDL_CreateRGBSurfaceWithFormatFrom(read.argb.data(), read.width, read.height, 32,
+                                                               read.width * 4, SDL_PIXELFORMAT_BGRA32)) {
+      loaded = SDL_ConvertSurfaceFormat(bgra, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(bgra);
+    }
+  }
+  if (loaded) {
     p.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
     if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(loaded);
@@ -159,6 +243,7 @@ SdlCanvas::Picture SdlCanvas::makePicture(const PictureReader::Pixels& pixels) {
   Picture p;
   if (pixels.argb.empty()) return p;
   p.opaque = pixels.opaque;
+  p.bytes = pixels.argb.size() * 4;
   // The reader's bytes B, G, R, A are these formats' without conversion.
   const Uint32 read =
       p.opaque ? (SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRX8888)
@@ -184,24 +269,67 @@ SdlCanvas::Picture SdlCanvas::makePicture(const PictureReader::Pixels& pixels) {
   return p;
 }
 
-SdlCanvas::Picture& SdlCanvas::picture(const std::string& name) {
+SdlCanvas::Picture& SdlCanvas::picture(const std::string& name, bool drawing) {
   auto it = pictures_.find(name);
-  if (it == pictures_.end()) it = pictures_.emplace(name, loadPicture(name)).first;
-  it->second.used = clock_;
-  return it->second;
+  if (it == pictures_.end()) {
+    // Room for one asked for ahead was made then.
+    if (const SpriteInfo* info = catalogue_.sprite(name); info && !askedAhead_.count(name))
+      makeRoom(pictureBytes(*info), false);
+    it = pictures_.emplace(name, loadPicture(name)).first;
+    pictureBytes_ += it->second.bytes;
+    opaque_[name] = (it->second.texture || it->second.packed) && it->second.opaque;
+  }
+  Picture& p = it->second;
+  p.used = p.drawn = clock_;
+  p.everDrawn |= drawing;
+  return p;
+}
+
+void SdlCanvas::dropPicture(std::unordered_map<std::string, Picture>::iterator it) {
+  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  pictureBytes_ -= it->second.bytes;
+  pictures_.erase(it);
+}
+
+bool SdlCanvas::makeRoom(std::size_t bytes, bool readingAhead) {
+  // A picture read ahead lets go only of pictures that have not been drawn for a second, and never
+  // of another read ahead: what is hidden never pushes out what was drawn lately, nor itself.
+  constexpr std::uint64_t kCold = 30;
+  while (pictureBytes_ + askedBytes_ + bytes > pictureBudget_) {
+    auto oldest = pictures_.end();
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
+      const Picture& p = it->second;
+      if (p.drawn >= clock_ || (readingAhead && (!p.everDrawn || p.drawn + kCold > clock_))) continue;
+      if (oldest == pictures_.end() || p.drawn < oldest->second.drawn) oldest = it;
+    }
+    if (oldest == pictures_.end()) return false;
+    dropPicture(oldest);
+  }
+  return true;
 }
 
 bool SdlCanvas::preload(std::string_view name) {
   const std::string key(name);
-  if (pictures_.count(key) || !catalogue_.sprite(key)) return false;
+  const SpriteInfo* info = catalogue_.sprite(key);
+  if (pictures_.count(key) || !info) return false;
   if (targetFormat_ == kAsLoaded) {
-    picture(key);
+    picture(key, false);
     return true;
   }
-  reader_->ask(key);
-  if (const std::optional<PictureReader::Pixels> pixels = reader_->takeIfRead(key))
-    pictures_.emplace(key, makePicture(*pixels)).first->second.used = clock_;
-  return true;
+  if (!askedAhead_.count(key)) {
+    const std::size_t bytes = pictureBytes(*info);
+    if (!makeRoom(bytes, true)) return false;
+    Asked fallback;
+    fallback.bytes = bytes;
+    Asked a = readInto(*info).value_or(fallback);
+    reader_->ask(key, a.texture || a.packed ? std::optional(a.into) : std::nullopt);
+    askedAhead_[key] = a;
+    askedBytes_ += a.bytes;
+  }
+  if (!reader_->ready(key)) return true;
+  Picture& p = picture(key, false);
+  p.drawn = clock_;
+  return false;
 }
 
 void SdlCanvas::keep(const RecordingCanvas& frame) {
@@ -219,12 +347,10 @@ void SdlCanvas::letGoOfUnused(std::uint64_t frames) {
   if (clock_ <= frames) return;
   const std::uint64_t oldest = clock_ - frames;
   for (auto it = pictures_.begin(); it != pictures_.end();)
-    if (it->second.used < oldest) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = pictures_.erase(it);
-    } else {
+    if (it->second.used < oldest)
+      dropPicture(it++);
+    else
       ++it;
-    }
   for (auto it = textCache_.begin(); it != textCache_.end();)
     if (it->second.texture.used < oldest)
       dropText(it++);
@@ -233,9 +359,28 @@ void SdlCanvas::letGoOfUnused(std::uint64_t frames) {
 }
 
 void SdlCanvas::dropText(std::map<TextKey, CachedText, TextKeyLess>::iterator it) {
+  textBytes_ -= std::size_t(it->second.texture.width) * std::size_t(it->second.texture.height) * 4;
   SDL_DestroyTexture(it->second.texture.texture);
   textOrder_.erase(it->second.order);
   textCache_.erase(it);
+}
+
+bool SdlCanvas::dropOldestText() {
+  // Texts named every frame stand on the screen (the panel's, the amounts); the floating numbers
+  // that have gone by go first.
+  std::uint64_t oldest = clock_;
+  for (const auto& [key, entry] : textCache_) oldest = std::min(oldest, entry.texture.used);
+  for (auto it = textOrder_.rbegin(); it != textOrder_.rend(); ++it) {
+    auto entry = textCache_.find(*it);
+    if (entry->second.texture.used == oldest && oldest < clock_) {
+      dropText(entry);
+      return true;
+    }
+  }
+  // All named in this frame: the least recently drawn goes, as a bounded cache must.
+  if (textCache_.size() < kTextCacheSize || textOrder_.empty()) return false;
+  dropText(textCache_.find(textOrder_.back()));
+  return true;
 }
 
 void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y, double rotation,
@@ -244,7 +389,7 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::string name(nameView);
   const SpriteInfo* info = catalogue_.sprite(name);
   Picture* p = info ? &picture(name) : nullptr;
-  if (!p || !p->texture) {
+  if (!p || (!p->texture && !p->packed)) {
     // A missing picture shows as a magenta box so that it is seen, never as a crash.
     warnOnce("missing picture '" + name + "'");
     const double w = info ? info->width : 40, h = info ? info->height : 40;
@@ -255,11 +400,12 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::optional<Placement> at = place(*info, frame, x, y, part);
   if (!at) return;
   const Uint8 alpha = alphaOf(opacity);
-  if (alpha < 255 && target_ && !turned(rotation) && pixel(double(at->dest.w)) == at->source.w &&
-      pixel(double(at->dest.h)) == at->source.h &&
+  if ((alpha < 255 || p->opaque) && target_ && !turned(rotation) &&
+      pixel(double(at->dest.w)) == at->source.w && pixel(double(at->dest.h)) == at->source.h &&
       blendOnTarget(p->texture, p->opaque, at->source, int(pixel(double(at->dest.x))),
-                    int(pixel(double(at->dest.y))), alpha))
+                    int(pixel(double(at->dest.y))), alpha, p->packed.get()))
     return;
+  if (!p->texture && !unpack(*p)) return;
   SDL_SetTextureBlendMode(p->texture, p->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(p->texture, alpha);
   SDL_RenderCopyExF(renderer_, p->texture, &at->source, &at->dest, -rotation, &at->centre, SDL_FLIP_NONE);
@@ -287,8 +433,27 @@ std::optional<SDL_Rect> SdlCanvas::onTarget(const SDL_Rect& area) const {
   return shown;
 }
 
+bool SdlCanvas::unpack(Picture& p) {
+  const Packed& packed = *p.packed;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, targetFormat_, blendAccess(), packed.width, packed.height);
+  std::vector<std::uint8_t> wide(std::size_t(packed.width) * std::size_t(packed.height) * 4);
+  if (!t ||
+      SDL_ConvertPixels(packed.width, packed.height, SDL_PIXELFORMAT_BGR24, packed.bytes.data(),
+                        packed.pitch(), targetFormat_, wide.data(), packed.width * 4) != 0 ||
+      SDL_UpdateTexture(t, nullptr, wide.data(), packed.width * 4) != 0) {
+    if (t) SDL_DestroyTexture(t);
+    return false;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  pictureBytes_ += wide.size() - p.bytes;
+  p.bytes = wide.size();
+  p.texture = t;
+  p.packed.reset();
+  return true;
+}
+
 bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
-                              Uint8 alpha) {
+                              Uint8 alpha, const Packed* packedPixels) {
   const SDL_Rect dest{x, y, source.w, source.h};
   const std::optional<SDL_Rect> shown = onTarget(dest);
   if (!shown) return true;
@@ -296,31 +461,52 @@ bool SdlCanvas::blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect&
   int pitch = 0;
   // What the renderer still holds back must reach the target first.
   SDL_RenderFlush(renderer_);
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const bool packed = packedPixels != nullptr;
+  if (packed) {
+    pixels = const_cast<std::uint8_t*>(packedPixels->bytes.data());
+    pitch = packedPixels->pitch();
+  } else if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    return false;
+  }
   const PixelRows from{static_cast<Uint8*>(pixels) + std::ptrdiff_t{source.y + shown->y - dest.y} * pitch +
-                           std::ptrdiff_t{source.x + shown->x - dest.x} * 4,
+                           std::ptrdiff_t{source.x + shown->x - dest.x} * (packed ? 3 : 4),
                        pitch};
   const PixelRows to{static_cast<Uint8*>(target_->pixels) + std::ptrdiff_t{shown->y} * target_->pitch +
                          std::ptrdiff_t{shown->x} * 4,
                      target_->pitch};
-  (opaque ? blendOpaque : blendWithAlpha)(from, to, shown->w, shown->h, alpha);
-  SDL_UnlockTexture(texture);
+  if (packed && alpha == 255)
+    copyPacked(from, to, shown->w, shown->h);
+  else if (packed)
+    blendPacked(from, to, shown->w, shown->h, alpha);
+  else if (opaque && alpha == 255)
+    copyPixels(from, to, shown->w, shown->h);
+  else
+    (opaque ? blendOpaque : blendWithAlpha)(from, to, shown->w, shown->h, alpha);
+  if (!packed) SDL_UnlockTexture(texture);
   return true;
 }
 
 TTF_Font* SdlCanvas::font(const std::string& name, int outline) {
   const FontInfo* info = catalogue_.font(name);
   if (!info) return nullptr;
-  auto key = std::make_pair(name, outline);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* f = nullptr;
-  const std::string path = findFontFile(info->file, assetDir_);
-  if (!path.empty()) f = TTF_OpenFont(path.c_str(), info->size);
-  if (f && outline > 0) TTF_SetFontOutline(f, outline);
-  if (!f) warnOnce("missing font file '" + info->file + "' for " + name);
-  fonts_[key] = f;
-  return f;
+  // One face a file, set to the size and rim asked for: each face of its own held the file's
+  // tables again (a megabyte a file for the five fonts' eight faces).
+  auto it = fonts_.find(info->file);
+  if (it == fonts_.end()) {
+    TTF_Font* f = nullptr;
+    const std::string path = findFontFile(info->file, assetDir_);
+    if (!path.empty()) f = TTF_OpenFont(path.c_str(), info->size);
+    if (!f) warnOnce("missing font file '" + info->file + "' for " + name);
+    it = fonts_.emplace(info->file, OpenFont{f, info->size, 0}).first;
+  }
+  OpenFont& open = it->second;
+  if (!open.font) return nullptr;
+  if (open.size != info->size && TTF_SetFontSize(open.font, info->size) == 0) open.size = info->size;
+  if (open.outline != outline) {
+    TTF_SetFontOutline(open.font, outline);
+    open.outline = outline;
+  }
+  return open.size == info->size ? open.font : nullptr;
 }
 
 const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName, const std::string& text,
@@ -363,7 +549,10 @@ const SdlCanvas::TextTexture* SdlCanvas::textTexture(const std::string& fontName
   }
   if (!entry.texture) return nullptr;
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  if (textCache_.size() >= kTextCacheSize) dropText(textCache_.find(textOrder_.back()));
+  const std::size_t bytes = std::size_t(entry.width) * std::size_t(entry.height) * 4;
+  while ((textCache_.size() >= kTextCacheSize || textBytes_ + bytes > kTextBudget) && dropOldestText()) {
+  }
+  textBytes_ += bytes;
   textOrder_.push_front(key);
   return &textCache_.emplace(key, CachedText{entry, textOrder_.begin()}).first->second.texture;
 }
@@ -482,8 +671,13 @@ std::optional<Rect> SdlCanvas::opaqueCover(const DrawnSprite& s) {
   if (!at) return std::nullopt;
   const double w = pixel(double(at->dest.w)), h = pixel(double(at->dest.h));
   if (w != double(at->source.w) || h != double(at->source.h)) return std::nullopt;
-  const Picture& p = picture(s.name);
-  if (!p.texture || !p.opaque) return std::nullopt;
+  // Whether it is opaque is known once it has been read, also after it was let go.
+  auto known = opaque_.find(s.name);
+  if (known == opaque_.end()) {
+    picture(s.name, false);
+    known = opaque_.find(s.name);
+  }
+  if (!known->second) return std::nullopt;
   return Rect{pixel(double(at->dest.x)), pixel(double(at->dest.y)), w, h};
 }
 

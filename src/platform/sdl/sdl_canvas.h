@@ -14,6 +14,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/catalogue.h"
@@ -33,8 +34,13 @@ inline constexpr int kCanvasHeight = 1280;
 
 class SdlCanvas : public Canvas {
  public:
-  // Text textures kept at most; the least recently drawn goes first.
+  // Text textures kept at most, and their bytes: the least recently named goes first.
   static constexpr std::size_t kTextCacheSize = 512;
+  static constexpr std::size_t kTextBudget = 768 * 1024;
+  // The bytes of pictures kept at most, while the frame needs no more: the least recently drawn
+  // goes first, as what is on the screen stays there without it (the start-up cover, the panel's
+  // background while the panel stands still). The main screen's pictures take 6 MiB.
+  static constexpr std::size_t kPictureBudget = 6 << 20;
   // What every frame starts from.
   static constexpr Color kBackground{18, 16, 24};
   // See the constructor.
@@ -86,8 +92,14 @@ class SdlCanvas : public Canvas {
   static Rect clipPixels(const Rect& region);
 
   // Reads a picture ahead of its first draw, in the background, and takes it in once it is read;
-  // false when it is in.
+  // false when it is in, or when it would not fit in the budget beside what was drawn lately
+  // (it is then read when it is drawn).
   bool preload(std::string_view name);
+  // The bytes of a picture in memory, as the catalogue gives its size.
+  static std::size_t pictureBytes(const SpriteInfo& info);
+  void setPictureBudget(std::size_t bytes) { pictureBudget_ = bytes; }
+  std::size_t heldPictureBytes() const { return pictureBytes_; }
+  std::size_t heldTextBytes() const { return textBytes_; }
   // Counts every picture and text that the frame names as in use now, drawn or not (hidden under
   // something, off the canvas, or in a part of the screen not drawn again), and moves the clock of
   // letGoOfUnused() on by a frame.
@@ -97,15 +109,38 @@ class SdlCanvas : public Canvas {
   void letGoOfUnused(std::uint64_t frames);
   bool holds(std::string_view picture) const { return pictures_.count(std::string(picture)) > 0; }
   std::size_t loadedPictures() const { return pictures_.size(); }
+  // How many pictures were read so far, again after they were let go too.
+  std::size_t readPictures() const { return readPictures_; }
   std::size_t cachedTexts() const { return textCache_.size(); }
   // How many texts were rendered with SDL_ttf so far: the cache's misses.
   std::size_t renderedTexts() const { return renderedTexts_; }
 
  private:
+  // Pixels of three bytes, B, G, R, in memory of the canvas's own: SDL's software renderer keeps
+  // such a texture twice, in its format and again in one of its own.
+  struct Packed {
+    std::vector<std::uint8_t> bytes;
+    int width = 0, height = 0;
+    int pitch() const { return width * 3; }
+  };
   struct Picture {
     SDL_Texture* texture = nullptr;
+    // Or, for a picture without alpha drawn on the target, its packed pixels (until a draw needs
+    // SDL's renderer: it then becomes a texture).
+    std::shared_ptr<Packed> packed;
     bool opaque = false;  // every pixel fully opaque: no alpha channel, drawn whole without blending
-    std::uint64_t used = 0;
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;   // the last frame that named it
+    std::uint64_t drawn = 0;  // the last frame that drew it (or took it in)
+    bool everDrawn = false;   // false while it was only read ahead
+  };
+  // Asked of the reader, not taken yet: where it goes (a locked texture, or the reader's own memory)
+  // and its bytes.
+  struct Asked {
+    SDL_Texture* texture = nullptr;
+    std::shared_ptr<Packed> packed;
+    PictureReader::Into into{};
+    std::size_t bytes = 0;
   };
   struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -130,23 +165,41 @@ class SdlCanvas : public Canvas {
     std::list<TextKey>::iterator order;
   };
 
-  Picture& picture(const std::string& name);
+  // The picture, taken in when it is not; `drawing` when it is about to be drawn.
+  Picture& picture(const std::string& name, bool drawing = true);
   Picture loadPicture(const std::string& name);
+  // Where a picture is read straight into on the window's own surface: a locked texture of its
+  // size; nothing elsewhere (it is then read into the reader's memory and copied).
+  std::optional<Asked> readInto(const SpriteInfo& info);
+  // The picture of a texture that `pixels` went into (or, when they did not, of the pixels).
+  Picture finish(const Asked& asked, const PictureReader::Pixels& pixels);
+  void dropPicture(std::unordered_map<std::string, Picture>::iterator it);
+  // Lets go of the least recently drawn pictures until `bytes` more fit in the budget, never of one
+  // drawn in this frame; for a read ahead, only of pictures drawn and not drawn for a while. True
+  // when they fit.
+  bool makeRoom(std::size_t bytes, bool readingAhead);
   Picture makePicture(const PictureReader::Pixels& pixels);
   // A texture of the surface's pixels in the given format (SDL_TextureAccess `access`); frees the
   // surface.
   SDL_Texture* texture(SDL_Surface* surface, std::uint32_t format, int access = 0);
-  // Blends an unscaled part of a texture on the target itself at (x, y); false when it cannot.
+  // Blends an unscaled part of a texture on the target itself at (x, y), or copies it when it is
+  // opaque and drawn whole; false when it cannot.
   bool blendOnTarget(SDL_Texture* texture, bool opaque, const SDL_Rect& source, int x, int y,
-                     std::uint8_t alpha);
+                     std::uint8_t alpha, const Packed* packed = nullptr);
+  // Makes a texture of a picture's packed pixels, for SDL's renderer to draw; false when it cannot.
+  bool unpack(Picture& p);
   // The part of an area of the target that the clip lets through; nothing when none.
   std::optional<SDL_Rect> onTarget(const SDL_Rect& area) const;
   // Textures that the canvas blends itself keep their pixels within its reach.
   int blendAccess() const;
   std::uint32_t alphaFormat() const;
+  // The font's face, at its size and with a rim of `outline` pixels (0: none) for the next render.
   TTF_Font* font(const std::string& name, int outline);
   const TextTexture* textTexture(const std::string& font, const std::string& text, Color color);
   void dropText(std::map<TextKey, CachedText, TextKeyLess>::iterator it);
+  // Lets go of the least recently named text (of those named as long ago, the least recently drawn),
+  // never of one named in this frame; false when there is none.
+  bool dropOldestText();
   void warnOnce(const std::string& what);
 
   SDL_Renderer* renderer_;
@@ -159,8 +212,18 @@ class SdlCanvas : public Canvas {
   std::optional<Rect> clip_;  // in whole pixels, as set on the renderer
   std::uint64_t clock_ = 0;
   std::unordered_map<std::string, Picture> pictures_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  std::list<TextKey> textOrder_;  // most recent first
+  std::size_t pictureBytes_ = 0, pictureBudget_ = kPictureBudget;
+  std::unordered_map<std::string, Asked> askedAhead_;
+  std::size_t askedBytes_ = 0;
+  std::unordered_map<std::string, bool> opaque_;  // learnt when read, kept when the picture goes
+  std::size_t readPictures_ = 0;
+  std::size_t textBytes_ = 0;
+  struct OpenFont {
+    TTF_Font* font;  // null: the file is missing
+    int size, outline;
+  };
+  std::map<std::string, OpenFont> fonts_;  // by file
+  std::list<TextKey> textOrder_;           // most recent first
   std::map<TextKey, CachedText, TextKeyLess> textCache_;
   std::set<std::string> warned_;
   std::size_t renderedTexts_ = 0;

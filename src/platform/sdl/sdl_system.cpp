@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_system.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -22,13 +21,11 @@ SdlLibraries::SdlLibraries() {
   // arena of the reader's own would keep what the window's thread frees.
   mallopt(M_ARENA_MAX, 1);
 #endif
-  IMG_Init(IMG_INIT_PNG);
   TTF_Init();
 }
 
 SdlLibraries::~SdlLibraries() {
   TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
 }
 

@@ -7,7 +7,7 @@
 
 namespace delve {
 
-// SDL, SDL_image and SDL_ttf for the life of the object.
+// SDL and SDL_ttf for the life of the object.
 class SdlLibraries {
  public:
   SdlLibraries();

@@ -1,12 +1,12 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -79,9 +79,13 @@ void SdlWindow::open() {
   }
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   noteWindowedPlace();
-  if (SDL_Surface* icon = IMG_Load((assetDir_ + "/app_icon.png").c_str())) {
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
+  PictureReader::Pixels icon = PictureReader::read(assetDir_ + "/app_icon.png");
+  if (SDL_Surface* s = icon.argb.empty()
+                           ? nullptr
+                           : SDL_CreateRGBSurfaceWithFormatFrom(icon.argb.data(), icon.width, icon.height, 32,
+                                                                icon.width * 4, SDL_PIXELFORMAT_BGRA32)) {
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
   }
   renderer_ = createAcceleratedRenderer(window_);
   if (!renderer_) surface_ = WindowSurface::open(window_, kCanvasWidth, kCanvasHeight);
@@ -199,13 +203,19 @@ void SdlWindow::run(ShellClient& client) {
   bool firstRan = false;
   if (!window_) {
     // The first frame runs before the window opens, and the pictures it names are read while SDL
-    // opens it, the topmost (the start-up cover) first.
+    // opens it, the topmost (the start-up cover) first, as many as the canvas keeps.
     if (!client.finished()) {
       client.frame();
       client.draw(frame_);
       const auto& sprites = frame_.sprites();
-      for (auto it = sprites.rbegin(); it != sprites.rend(); ++it)
-        if (catalogue_.sprite(it->name)) reader_->ask(it->name);
+      std::set<std::string> asked;
+      std::size_t bytes = 0;
+      for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
+        const SpriteInfo* info = catalogue_.sprite(it->name);
+        if (!info || !asked.insert(it->name).second) continue;
+        if ((bytes += SdlCanvas::pictureBytes(*info)) > SdlCanvas::kPictureBudget) break;
+        reader_->ask(it->name);
+      }
       firstRan = true;
     }
     open();

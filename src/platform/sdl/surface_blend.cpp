@@ -4,6 +4,9 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+#include <cstring>
+
 namespace delve {
 namespace {
 
@@ -69,6 +72,50 @@ void blendOpaque(PixelRows from, PixelRows to, int width, int height, std::uint8
 
 void blendWithAlpha(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha) {
   blend<Source::WithAlpha>(from.pixels, from.pitch, to, width, height, alpha);
+}
+
+void copyPixels(PixelRows from, PixelRows to, int width, int height) {
+  for (int y = 0; y < height; ++y)
+    std::memcpy(to.pixels + std::ptrdiff_t{y} * to.pitch, from.pixels + std::ptrdiff_t{y} * from.pitch,
+                std::size_t(width) * 4);
+}
+
+namespace {
+
+// Runs `draw` over the packed rows a piece at a time, each piece widened to four bytes a pixel
+// (alpha 255) in a buffer of its own: (pixels, count, where in the target).
+template <class Draw>
+void widened(PixelRows from, PixelRows to, int width, int height, Draw draw) {
+  constexpr int kPiece = 256;
+  std::uint8_t wide[kPiece * 4];
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* s = from.pixels + std::ptrdiff_t{y} * from.pitch;
+    std::uint8_t* d = to.pixels + std::ptrdiff_t{y} * to.pitch;
+    for (int x = 0; x < width; x += kPiece) {
+      const int n = std::min(kPiece, width - x);
+      const std::uint8_t* p = s + std::ptrdiff_t{x} * 3;
+      for (std::uint8_t *w = wide, *end = wide + std::ptrdiff_t{n} * 4; w != end; w += 4, p += 3) {
+        w[0] = p[0];
+        w[1] = p[1];
+        w[2] = p[2];
+        w[3] = 255;
+      }
+      draw(wide, n, d + std::ptrdiff_t{x} * 4);
+    }
+  }
+}
+
+}  // namespace
+
+void copyPacked(PixelRows from, PixelRows to, int width, int height) {
+  widened(from, to, width, height,
+          [](const std::uint8_t* wide, int n, std::uint8_t* d) { std::memcpy(d, wide, std::size_t(n) * 4); });
+}
+
+void blendPacked(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha) {
+  widened(from, to, width, height, [&](const std::uint8_t* wide, int n, std::uint8_t* d) {
+    blend<Source::Opaque>(wide, 0, PixelRows{d, 0}, n, 1, alpha);
+  });
 }
 
 void blendColor(PixelRows to, int width, int height, std::uint32_t rgb, std::uint8_t alpha) {

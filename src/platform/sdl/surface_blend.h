@@ -19,6 +19,11 @@ struct PixelRows {
 void blendOpaque(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha);
 // The same for pixels of `from` in ARGB8888 with alphas of their own, each times `alpha`.
 void blendWithAlpha(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha);
+// Copies `width` x `height` pixels, as SDL copies a picture of the target's own format.
+void copyPixels(PixelRows from, PixelRows to, int width, int height);
+// copyPixels() and blendOpaque() from packed pixels of three bytes, B, G, R (SDL's BGR24).
+void copyPacked(PixelRows from, PixelRows to, int width, int height);
+void blendPacked(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha);
 // Fills `to` with a colour (0xRRGGBB) at `alpha`, as SDL's software renderer fills a rectangle.
 void blendColor(PixelRows to, int width, int height, std::uint32_t rgb, std::uint8_t alpha);
 
