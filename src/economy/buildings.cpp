@@ -21,11 +21,6 @@ const BuildingRow& buildingRow(int row) {
   return kBuildings[static_cast<std::size_t>(row - 1)];
 }
 
-void refuse(GameContext& context, Message message) {
-  openNotice(context, message);
-  context.platform.audio.play(sounds::kCancel);
-}
-
 }  // namespace
 
 bool buildingUnlocked(const Wp1& wp1, int row) {

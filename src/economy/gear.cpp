@@ -37,11 +37,6 @@ void play(GameContext& context, int sound) {
   context.platform.audio.play(sound);
 }
 
-void refuse(GameContext& context, Message message) {
-  openNotice(context, message);
-  play(context, sounds::kCancel);
-}
-
 std::string weaponName(const GameContext& context) {
   return context.func.w[weaponNameIndex(context.wp1.weaponlevel)];
 }

@@ -59,14 +59,12 @@ Answer useMineKey(GameContext& context, const MineKeyRow& row) {
       w.money -= kSecondKeyPrice;
       return Answer::bought(texts::Say::SecondKey);
     }
-    openNotice(context, Message::kNotEnoughMiles);
-    context.platform.audio.play(sounds::kCancel);
+    refuse(context, Message::kNotEnoughMiles);
     return {};
   }
   double& cool = w.*row.cool;
   if (cool > 0) {
-    openNotice(context, Message::kNotReadyYet);
-    context.platform.audio.play(sounds::kCancel);
+    refuse(context, Message::kNotReadyYet);
     return {};
   }
   if (w.mine1start != 0) {

@@ -120,12 +120,10 @@ Answer buyOrEvolvePet(GameContext& context, const PetRow& pet) {
   // The notices answer their refusals; a first purchase without the crystals has only its sound.
   switch (petState(context, pet).readiness) {
     case Readiness::Locked:
-      openNotice(context, Message::kFloorTooLow);
-      audio.play(sounds::kCancel);
+      refuse(context, Message::kFloorTooLow);
       return {};
     case Readiness::AtCap:
-      openNotice(context, Message::kAtMaximum);
-      audio.play(sounds::kCancel);
+      refuse(context, Message::kAtMaximum);
       return {};
     case Readiness::Unaffordable:
       if (level != 0) openNotice(context, Message::kNotEnoughCrystals);

@@ -6,6 +6,7 @@
 #include "core/formulas.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
+#include "core/sounds.h"
 
 namespace delve {
 namespace {
@@ -33,6 +34,11 @@ void openNotice(GameContext& context, Message message) {
   context.wp1.popupm = static_cast<int>(message);
   context.world.create<PopupBox>(context);
   context.world.create<OkButton>(context);
+}
+
+void refuse(GameContext& context, Message message) {
+  openNotice(context, message);
+  context.platform.audio.play(sounds::kCancel);
 }
 
 void openConfirmation(Screen& screen, Confirmation confirmation, Message message) {

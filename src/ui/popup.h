@@ -14,6 +14,8 @@ namespace delve {
 
 // Notice popup N: message N with an OK button. The caller plays its own sound.
 void openNotice(GameContext& context, Message message);
+// A refused action's answer: its notice and the cancel sound.
+void refuse(GameContext& context, Message message);
 // Confirmation popup K with message N: the confirm button `accept`K and `cancelb`. What the
 // confirm button does is the action plugged into the screen for K.
 void openConfirmation(Screen& screen, Confirmation confirmation, Message message);
