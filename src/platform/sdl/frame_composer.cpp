@@ -170,25 +170,8 @@ void FrameComposer::draw(const RecordingCanvas& frame, const Span& span) {
   for (const Item& item : items_) {
     if (item.area.y >= span.bottom || item.area.y + item.area.h <= span.top) continue;
     canvas_.clip(item.clip ? intersect(SdlCanvas::clipPixels(*item.clip), rows) : rows);
-    switch (item.call.type) {
-      case RecordingCanvas::Call::Sprite: {
-        const DrawnSprite& s = frame.sprites()[item.call.index];
-        canvas_.sprite(s.name, s.frame, s.x, s.y, s.rotation, s.opacity, s.part);
-        break;
-      }
-      case RecordingCanvas::Call::Text: {
-        const DrawnText& t = frame.texts()[item.call.index];
-        canvas_.text(t.font, t.text, t.x, t.y, t.align, t.color, t.opacity, t.maxWidth);
-        break;
-      }
-      case RecordingCanvas::Call::Fill: {
-        const DrawnRect& r = frame.rects()[item.call.index];
-        canvas_.rect(r.rect, r.color, r.opacity);
-        break;
-      }
-      case RecordingCanvas::Call::Clip:
-        break;
-    }
+    // The item's clip is already set, cut to the span.
+    if (item.call.type != RecordingCanvas::Call::Clip) frame.replay(item.call, canvas_);
   }
   canvas_.clip(std::nullopt);
 }
