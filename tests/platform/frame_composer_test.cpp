@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "core/kinds.h"
 #include "robot/autoplayer.h"
+#include "support/software_renderer.h"
 #include "support/test_game.h"
 #include "ui/answer_looks.h"
 
@@ -27,22 +29,17 @@ namespace {
 
 constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
 
-// A software renderer on a surface of its own: a window's pixels without a window.
+// The canvas on a software renderer of its own.
 class Target {
  public:
   // `onSurface`: the canvas draws on the surface itself, not into a texture of the renderer's.
   Target(Uint32 surfaceFormat, Uint32 canvasFormat, bool onSurface = true)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, surfaceFormat)),
-        renderer_(SDL_CreateSoftwareRenderer(surface_)),
-        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR, canvasFormat) {
-    if (onSurface && canvasFormat != SdlCanvas::kAsLoaded) canvas_.drawOn(surface_);
-  }
-  ~Target() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
+      : software_(kCanvasWidth, kCanvasHeight, surfaceFormat),
+        canvas_(software_.renderer(), testing::shippedCatalogue(), DELVE_ASSET_DIR, canvasFormat) {
+    if (onSurface && canvasFormat != SdlCanvas::kAsLoaded) canvas_.drawOn(software_.surface());
   }
 
-  SDL_Renderer* renderer() { return renderer_; }
+  SDL_Renderer* renderer() { return software_.renderer(); }
   SdlCanvas& canvas() { return canvas_; }
   // The frame drawn whole, as RGBA bytes.
   std::vector<Uint8> drawWhole(const RecordingCanvas& frame) {
@@ -52,15 +49,14 @@ class Target {
   // What the renderer holds in the texture (or on the surface), as RGBA bytes.
   std::vector<Uint8> pixels(SDL_Texture* texture) {
     std::vector<Uint8> out(std::size_t(kCanvasWidth) * kCanvasHeight * 4);
-    SDL_SetRenderTarget(renderer_, texture);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), kCanvasWidth * 4);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer(), texture);
+    SDL_RenderReadPixels(renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), kCanvasWidth * 4);
+    SDL_SetRenderTarget(renderer(), nullptr);
     return out;
   }
 
  private:
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
+  testing::SoftwareRenderer software_;
   SdlCanvas canvas_;
 };
 
@@ -209,6 +205,10 @@ struct ComposeCase {
   FrameComposer::Keep keep;
   int from, to;
 };
+// The case by its name in the test's log, not by its bytes.
+void PrintTo(const ComposeCase& c, std::ostream* os) {
+  *os << c.keepName << " " << c.from << "-" << c.to;
+}
 class ComposedPictures : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(ComposedPictures, HaveThePixelsOfWholeFrames) {

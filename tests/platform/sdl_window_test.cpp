@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "support/test_game.h"
@@ -63,6 +64,10 @@ struct AwayCase {
   Uint8 away, back;
   bool endsAway;  // the run ends while nobody sees it
 };
+// The case by its name in the test's log, not by its bytes.
+void PrintTo(const AwayCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class UnseenWindow : public ::testing::TestWithParam<AwayCase> {};
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace delve {
 namespace {
@@ -27,6 +28,9 @@ struct BlendCase {
   // SDL's drawing, and ours, of the source onto an RGB888 target at `alpha`.
   std::function<void(SDL_Surface*source, SDL_Surface*target, Uint8 alpha)> bySdl, ours;
 };
+void PrintTo(const BlendCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 void sdlBlit(SDL_Surface* source, SDL_Surface* target, Uint8 alpha) {
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);

@@ -92,6 +92,7 @@ void SdlWindow::open() {
   if (!renderer_ && !surface_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_ && !surface_) {
     SDL_DestroyWindow(window_);
+    window_ = nullptr;  // not again when the window is let go
     throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   }
   Uint32 format = SDL_PIXELFORMAT_RGB888;

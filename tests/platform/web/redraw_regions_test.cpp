@@ -10,6 +10,7 @@
 #include "platform/sdl/picture_reader.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "robot/autoplayer.h"
+#include "support/software_renderer.h"
 #include "support/test_game.h"
 #include "ui/ui_game.h"
 
@@ -23,30 +24,26 @@ constexpr Color kBackground{18, 16, 24};
 class Picture {
  public:
   Picture()
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32)),
-        renderer_(SDL_CreateSoftwareRenderer(surface_)),
-        canvas_(renderer_, testing::shippedCatalogue(), DELVE_ASSET_DIR, SdlCanvas::kAsLoaded) {}
-  ~Picture() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
+      : software_(720, 1280, SDL_PIXELFORMAT_RGBA32),
+        canvas_(software_.renderer(), testing::shippedCatalogue(), DELVE_ASSET_DIR, SdlCanvas::kAsLoaded) {}
   Canvas& canvas() { return canvas_; }
-  void present() { SDL_RenderPresent(renderer_); }
+  void present() { SDL_RenderPresent(software_.renderer()); }
   // The first pixel that differs, or none.
   std::optional<std::pair<int, int>> differenceFrom(const Picture& other) const {
-    for (int y = 0; y < surface_->h; ++y) {
-      const auto* a = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-      const auto* b = static_cast<const Uint8*>(other.surface_->pixels) + y * other.surface_->pitch;
-      if (std::memcmp(a, b, std::size_t(surface_->w) * 4) == 0) continue;
-      for (int x = 0; x < surface_->w; ++x)
+    const SDL_Surface* mine = software_.surface();
+    const SDL_Surface* theirs = other.software_.surface();
+    for (int y = 0; y < mine->h; ++y) {
+      const auto* a = static_cast<const Uint8*>(mine->pixels) + y * mine->pitch;
+      const auto* b = static_cast<const Uint8*>(theirs->pixels) + y * theirs->pitch;
+      if (std::memcmp(a, b, std::size_t(mine->w) * 4) == 0) continue;
+      for (int x = 0; x < mine->w; ++x)
         if (std::memcmp(a + x * 4, b + x * 4, 4) != 0) return std::make_pair(x, y);
     }
     return std::nullopt;
   }
 
  private:
-  SDL_Surface* surface_;
-  SDL_Renderer* renderer_;
+  testing::SoftwareRenderer software_;
   SdlCanvas canvas_;
 };
 
