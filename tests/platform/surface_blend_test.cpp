@@ -27,6 +27,7 @@ struct BlendCase {
   std::function<Uint32(int x, int y)> source;
   // SDL's drawing, and ours, of the source onto an RGB888 target at `alpha`.
   std::function<void(SDL_Surface*source, SDL_Surface*target, Uint8 alpha)> bySdl, ours;
+  bool oursWhole = false;  // the canvas draws it itself at full opacity too, not only see-through
 };
 void PrintTo(const BlendCase& c, std::ostream* os) {
   *os << c.name;
@@ -51,9 +52,13 @@ const BlendCase kCases[] = {
      [](SDL_Surface* s, SDL_Surface* t, Uint8 a) {
        SDL_Surface* packed = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_BGR24, 0);
        ASSERT_NE(packed, nullptr);
-       blendPacked(rows(packed), rows(t), kWidth, kHeight, a);
+       if (a == 255)
+         copyPacked(rows(packed), rows(t), kWidth, kHeight);
+       else
+         blendPacked(rows(packed), rows(t), kWidth, kHeight, a);
        SDL_FreeSurface(packed);
-     }},
+     },
+     true},
     {"PictureWithAlpha",
      [](int x, int y) {
        return Uint32((x * 13 + y * 7) & 255) << 24 | Uint32(x) << 16 | Uint32(y) << 8 | Uint32(x ^ y);
@@ -81,7 +86,8 @@ TEST_P(SurfaceBlend, GivesWhatSdlGives) {
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
-  for (Uint8 alpha : {Uint8(1), Uint8(37), Uint8(128), Uint8(200), Uint8(254)}) {
+  for (Uint8 alpha : {Uint8(1), Uint8(37), Uint8(128), Uint8(200), Uint8(254), Uint8(255)}) {
+    if (alpha == 255 && !c.oursWhole) continue;
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) {
         *at(source, x, y) = c.source(x, y);

@@ -3,6 +3,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <tmmintrin.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -82,10 +85,54 @@ void copyPixels(PixelRows from, PixelRows to, int width, int height) {
 
 namespace {
 
-// Runs `draw` over the packed rows a piece at a time, each piece widened to four bytes a pixel
-// (alpha 255) in a buffer of its own: (pixels, count, where in the target).
-template <class Draw>
-void widened(PixelRows from, PixelRows to, int width, int height, Draw draw) {
+// One row of packed pixels (B, G, R) as four bytes a pixel (B, G, R, 255), from `x` on.
+void widenRest(const std::uint8_t* s, std::uint8_t* d, int x, int count) {
+  for (s += std::ptrdiff_t{x} * 3, d += std::ptrdiff_t{x} * 4; x < count; ++x, s += 3, d += 4) {
+    d[0] = s[0];
+    d[1] = s[1];
+    d[2] = s[2];
+    d[3] = 255;
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Four pixels a shuffle, where the processor has SSSE3 (every x86-64 of the last fifteen years; the
+// build itself targets the first ones): a quarter of the time of the bytes one by one, near a copy.
+__attribute__((target("ssse3"))) void widenShuffled(const std::uint8_t* s, std::uint8_t* d, int count) {
+  const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+  const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+  int x = 0;
+  // Each load reads sixteen bytes for twelve: it stops while they are all in the row.
+  for (; x * 3 + 16 <= count * 3; x += 4) {
+    const __m128i packed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + std::ptrdiff_t{x} * 3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + std::ptrdiff_t{x} * 4),
+                     _mm_or_si128(_mm_shuffle_epi8(packed, spread), opaque));
+  }
+  widenRest(s, d, x, count);
+}
+
+void widenRow(const std::uint8_t* s, std::uint8_t* d, int count) {
+  static const bool shuffles = __builtin_cpu_supports("ssse3");
+  if (shuffles)
+    widenShuffled(s, d, count);
+  else
+    widenRest(s, d, 0, count);
+}
+#else
+void widenRow(const std::uint8_t* s, std::uint8_t* d, int count) {
+  widenRest(s, d, 0, count);
+}
+#endif
+
+}  // namespace
+
+void copyPacked(PixelRows from, PixelRows to, int width, int height) {
+  for (int y = 0; y < height; ++y)
+    widenRow(from.pixels + std::ptrdiff_t{y} * from.pitch, to.pixels + std::ptrdiff_t{y} * to.pitch, width);
+}
+
+void blendPacked(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha) {
+  // A piece of a row at a time, widened in a buffer of its own.
   constexpr int kPiece = 256;
   std::uint8_t wide[kPiece * 4];
   for (int y = 0; y < height; ++y) {
@@ -93,29 +140,10 @@ void widened(PixelRows from, PixelRows to, int width, int height, Draw draw) {
     std::uint8_t* d = to.pixels + std::ptrdiff_t{y} * to.pitch;
     for (int x = 0; x < width; x += kPiece) {
       const int n = std::min(kPiece, width - x);
-      const std::uint8_t* p = s + std::ptrdiff_t{x} * 3;
-      for (std::uint8_t *w = wide, *end = wide + std::ptrdiff_t{n} * 4; w != end; w += 4, p += 3) {
-        w[0] = p[0];
-        w[1] = p[1];
-        w[2] = p[2];
-        w[3] = 255;
-      }
-      draw(wide, n, d + std::ptrdiff_t{x} * 4);
+      widenRow(s + std::ptrdiff_t{x} * 3, wide, n);
+      blend<Source::Opaque>(wide, 0, PixelRows{d + std::ptrdiff_t{x} * 4, 0}, n, 1, alpha);
     }
   }
-}
-
-}  // namespace
-
-void copyPacked(PixelRows from, PixelRows to, int width, int height) {
-  widened(from, to, width, height,
-          [](const std::uint8_t* wide, int n, std::uint8_t* d) { std::memcpy(d, wide, std::size_t(n) * 4); });
-}
-
-void blendPacked(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha) {
-  widened(from, to, width, height, [&](const std::uint8_t* wide, int n, std::uint8_t* d) {
-    blend<Source::Opaque>(wide, 0, PixelRows{d, 0}, n, 1, alpha);
-  });
 }
 
 void blendColor(PixelRows to, int width, int height, std::uint32_t rgb, std::uint8_t alpha) {
