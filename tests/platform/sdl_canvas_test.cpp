@@ -137,6 +137,18 @@ TEST_F(PictureBudgetTest, KeepsWhatOneFrameDrawsBeyondTheBudget) {
   EXPECT_EQ(pixel(50, 150).b, 255);
 }
 
+TEST_F(PictureBudgetTest, KeepsWhatTheFrameNamesWhileItDrawsItsNewPictureFirst) {
+  canvas->keep(RecordingCanvas());
+  canvas->sprite("red", 0, 0, 0, 0, 1, {});
+  canvas->sprite("green", 0, 100, 0, 0, 1, {});
+  RecordingCanvas next;
+  for (const char* name : {"blue", "red", "green"}) next.sprite(name, 0, 0, 0, 0, 1, {});
+  canvas->keep(next);
+  next.replay(*canvas);
+  EXPECT_EQ(held().size(), 3u);
+  EXPECT_EQ(canvas->readPictures(), 3u) << "a picture the frame still draws was let go and read again";
+}
+
 TEST_F(PictureBudgetTest, ReadsAheadOnlyIntoRoomThatNothingDrawnLatelyNeeds) {
   drawFrame("red");
   drawFrame("green");

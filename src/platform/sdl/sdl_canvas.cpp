@@ -292,14 +292,18 @@ void SdlCanvas::dropPicture(std::unordered_map<std::string, Picture>::iterator i
 }
 
 bool SdlCanvas::makeRoom(std::size_t bytes, bool readingAhead) {
-  // A picture read ahead lets go only of pictures that have not been drawn for a second, and never
-  // of another read ahead: what is hidden never pushes out what was drawn lately, nor itself.
+  // A picture drawn lets go of none that this frame draws or names (it may draw it next). A picture
+  // read ahead lets go only of pictures that have not been drawn for a second, and never of another
+  // read ahead: what is hidden never pushes out what was drawn lately, nor itself, and what stands
+  // on the screen stays there without its picture.
   constexpr std::uint64_t kCold = 30;
   while (pictureBytes_ + askedBytes_ + bytes > pictureBudget_) {
     auto oldest = pictures_.end();
     for (auto it = pictures_.begin(); it != pictures_.end(); ++it) {
       const Picture& p = it->second;
-      if (p.drawn >= clock_ || (readingAhead && (!p.everDrawn || p.drawn + kCold > clock_))) continue;
+      if (p.drawn >= clock_ || (!readingAhead && p.used >= clock_) ||
+          (readingAhead && (!p.everDrawn || p.drawn + kCold > clock_)))
+        continue;
       if (oldest == pictures_.end() || p.drawn < oldest->second.drawn) oldest = it;
     }
     if (oldest == pictures_.end()) return false;
@@ -400,8 +404,8 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::optional<Placement> at = place(*info, frame, x, y, part);
   if (!at) return;
   const Uint8 alpha = alphaOf(opacity);
-  if ((alpha < 255 || p->opaque) && target_ && !turned(rotation) &&
-      pixel(double(at->dest.w)) == at->source.w && pixel(double(at->dest.h)) == at->source.h &&
+  if ((alpha < 255 || p->opaque) && target_ && !turned(rotation) && pixel(double(at->dest.w)) == at->source.w &&
+      pixel(double(at->dest.h)) == at->source.h &&
       blendOnTarget(p->texture, p->opaque, at->source, int(pixel(double(at->dest.x))),
                     int(pixel(double(at->dest.y))), alpha, p->packed.get()))
     return;
