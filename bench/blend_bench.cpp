@@ -1,5 +1,7 @@
 // The window's own drawing of a battle-sized picture (720 x 440) onto its pixels: packed pictures
-// (three bytes a pixel) widened against plain four-byte copies, and the fade's blend.
+// (three bytes a pixel) widened against plain four-byte copies, the fade's blend, and a picture with
+// alphas of its own by the canvas and by SDL's blitter.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -51,6 +53,31 @@ void BM_BlendPacked(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BlendPacked)->Unit(benchmark::kMicrosecond);
+
+void BM_BlendOwnAlphas(benchmark::State& state) {
+  Pictures p;
+  for (auto _ : state) {
+    blendWithAlpha(p.wideRows(), p.targetRows(), kWidth, kHeight, 255);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BlendOwnAlphas)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlBlitOwnAlphas(benchmark::State& state) {
+  Pictures p;
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(p.wide.data(), kWidth, kHeight, 32, kWidth * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(p.target.data(), kWidth, kHeight, 32, kWidth * 4,
+                                                       SDL_PIXELFORMAT_RGB888);
+  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+  for (auto _ : state) {
+    SDL_BlitSurface(from, nullptr, to, nullptr);
+    benchmark::ClobberMemory();
+  }
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+}
+BENCHMARK(BM_SdlBlitOwnAlphas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace delve

@@ -64,7 +64,8 @@ const BlendCase kCases[] = {
        return Uint32((x * 13 + y * 7) & 255) << 24 | Uint32(x) << 16 | Uint32(y) << 8 | Uint32(x ^ y);
      },
      sdlBlit,
-     [](SDL_Surface* s, SDL_Surface* t, Uint8 a) { blendWithAlpha(rows(s), rows(t), kWidth, kHeight, a); }},
+     [](SDL_Surface* s, SDL_Surface* t, Uint8 a) { blendWithAlpha(rows(s), rows(t), kWidth, kHeight, a); },
+     true},
     {"FilledRectangle", [](int, int) { return 0u; },
      [](SDL_Surface*, SDL_Surface* t, Uint8 a) {
        SDL_Renderer* r = SDL_CreateSoftwareRenderer(t);

@@ -404,7 +404,7 @@ void SdlCanvas::sprite(std::string_view nameView, int frame, double x, double y,
   const std::optional<Placement> at = place(*info, frame, x, y, part);
   if (!at) return;
   const Uint8 alpha = alphaOf(opacity);
-  if ((alpha < 255 || p->opaque) && target_ && !turned(rotation) && pixel(double(at->dest.w)) == at->source.w &&
+  if (target_ && !turned(rotation) && pixel(double(at->dest.w)) == at->source.w &&
       pixel(double(at->dest.h)) == at->source.h &&
       blendOnTarget(p->texture, p->opaque, at->source, int(pixel(double(at->dest.x))),
                     int(pixel(double(at->dest.y))), alpha, p->packed.get()))
@@ -574,7 +574,7 @@ void SdlCanvas::text(std::string_view fontView, std::string_view textView, doubl
   const double top = y + (t->height - height) / 2;
   SDL_FRect dest{float(std::round(left)), float(std::round(top)), float(width), float(height)};
   const Uint8 alpha = alphaOf(opacity);
-  if (alpha < 255 && target_ && scale == 1 &&
+  if (target_ && scale == 1 &&
       blendOnTarget(t->texture, false, {0, 0, t->width, t->height}, int(dest.x), int(dest.y), alpha))
     return;
   SDL_SetTextureAlphaMod(t->texture, alpha);

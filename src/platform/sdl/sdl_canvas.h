@@ -69,9 +69,10 @@ class SdlCanvas : public Canvas {
 
   // Fills the pixels with the background, as begin() does the whole target.
   void clearArea(const Rect& pixels);
-  // The surface that the renderer draws on, when the canvas may reach it: pictures, texts and
-  // rectangles drawn see-through are then blended on it by the canvas itself (see
-  // surface_blend.h), where its format is one the canvas blends. Before anything is drawn.
+  // The surface that the renderer draws on, when the canvas may reach it: pictures and texts drawn
+  // unturned at their own size, and rectangles drawn see-through, are then copied or blended on it
+  // by the canvas itself with SDL's arithmetic (see surface_blend.h), where its format is one the
+  // canvas blends. Before anything is drawn.
   void drawOn(SDL_Surface* target);
 
   // Where a recorded call may touch the target, in whole pixels and before any clip; nothing when it

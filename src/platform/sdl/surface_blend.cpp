@@ -73,8 +73,56 @@ void blendOpaque(PixelRows from, PixelRows to, int width, int height, std::uint8
   blend<Source::Opaque>(from.pixels, from.pitch, to, width, height, alpha);
 }
 
+namespace {
+
+// One channel as SDL blends a picture's own alphas without a modulation: a pixel of alpha 0 leaves
+// the target, one of 255 replaces it, and between them each product is cut to 8 bits.
+inline std::uint8_t blendOwnAlpha(unsigned s, unsigned d, unsigned a) {
+  if (a == 0) return std::uint8_t(d);
+  if (a == 255) return std::uint8_t(s);
+  return std::uint8_t(((s * a) >> 8) + ((d * (255 - a)) >> 8));
+}
+
+void blendOwnAlphas(PixelRows from, PixelRows to, int width, int height) {
+  const int bytes = width * 4;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* s = from.pixels + std::ptrdiff_t{y} * from.pitch;
+    std::uint8_t* d = to.pixels + std::ptrdiff_t{y} * to.pitch;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alphas = _mm_set1_epi32(int(0xff000000u));
+    for (; i + 16 <= bytes; i += 16) {
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+      const __m128i own = _mm_and_si128(sp, alphas);
+      const __m128i clear = _mm_cmpeq_epi32(own, zero), solid = _mm_cmpeq_epi32(own, alphas);
+      if (_mm_movemask_epi8(clear) == 0xffff) continue;
+      auto half = [&](__m128i s16, __m128i d16) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, a), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a)), 8));
+      };
+      __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero)),
+                                     half(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero)));
+      out = _mm_or_si128(_mm_and_si128(solid, sp), _mm_andnot_si128(solid, out));
+      out = _mm_or_si128(_mm_and_si128(clear, dp), _mm_andnot_si128(clear, out));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+#endif
+    for (; i < bytes; i += 4)
+      for (int c = 0; c < 4; ++c) d[i + c] = blendOwnAlpha(s[i + c], d[i + c], s[i + 3]);
+  }
+}
+
+}  // namespace
+
 void blendWithAlpha(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha) {
-  blend<Source::WithAlpha>(from.pixels, from.pitch, to, width, height, alpha);
+  // SDL blends by another rule when nothing modulates the picture's alphas.
+  if (alpha == 255)
+    blendOwnAlphas(from, to, width, height);
+  else
+    blend<Source::WithAlpha>(from.pixels, from.pitch, to, width, height, alpha);
 }
 
 void copyPixels(PixelRows from, PixelRows to, int width, int height) {

@@ -17,7 +17,8 @@ struct PixelRows {
 // Blends `width` x `height` pixels of `from`, whose every pixel is opaque (its alpha bytes are not
 // read), onto `to` at `alpha`, as SDL blends a picture with alpha and an alpha modulation.
 void blendOpaque(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha);
-// The same for pixels of `from` in ARGB8888 with alphas of their own, each times `alpha`.
+// The same for pixels of `from` in ARGB8888 with alphas of their own, each times `alpha`; at 255,
+// as SDL blends them unmodulated (each product cut to 8 bits, the alphas 0 and 255 exact).
 void blendWithAlpha(PixelRows from, PixelRows to, int width, int height, std::uint8_t alpha);
 // Copies `width` x `height` pixels, as SDL copies a picture of the target's own format.
 void copyPixels(PixelRows from, PixelRows to, int width, int height);
