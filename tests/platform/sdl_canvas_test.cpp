@@ -7,8 +7,11 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "platform/recording_canvas.h"
+#include "support/software_renderer.h"
 #include "support/temp_folder.h"
 
 namespace delve {
@@ -68,6 +71,41 @@ TEST_F(SdlCanvasTest, TextIsDrawnAndItsCacheStaysBounded) {
   canvas.text("font0", "0", 0, 0, Align::Left, colors::kWhite, 1, 0);
   EXPECT_EQ(canvas.renderedTexts(), rendered + 1) << "the least recently drawn text should have gone";
   EXPECT_EQ(canvas.cachedTexts(), SdlCanvas::kTextCacheSize);
+}
+
+// The window's own pixels in either byte order that the canvas draws on itself: a picture with an
+// alpha channel and one without (kept in three bytes a pixel) keep their colours.
+TEST(SdlCanvasOnItsTarget, DrawsPicturesInTheColoursOfEitherByteOrder) {
+  TempFolder folder;
+  const std::pair<const char*, Uint32> pictures[] = {{"withalpha", SDL_PIXELFORMAT_RGBA32},
+                                                     {"withoutalpha", SDL_PIXELFORMAT_RGB24}};
+  for (const auto& [name, format] : pictures) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, format);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 100, 30));
+    ASSERT_EQ(IMG_SavePNG(s, (folder / (std::string(name) + ".png")).c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+  const Catalogue catalogue =
+      Catalogue::parse("sprite withalpha size=20x20\nsprite withoutalpha size=20x20\n", "test");
+  for (Uint32 format : {Uint32(SDL_PIXELFORMAT_RGB888), Uint32(SDL_PIXELFORMAT_BGR888)}) {
+    testing::SoftwareRenderer target(60, 20, format);
+    SdlCanvas canvas(target.renderer(), catalogue, folder.path().string(), format);
+    canvas.drawOn(target.surface());
+    canvas.begin();
+    canvas.sprite("withalpha", 0, 0, 0, 0, 1, {});
+    canvas.sprite("withoutalpha", 0, 20, 0, 0, 1, {});
+    canvas.sprite("withoutalpha", 0, 40, 0, 0, 0.5, {});
+    SDL_RenderPresent(target.renderer());
+    for (int x : {10, 30}) {
+      Uint8 r, g, b;
+      SDL_GetRGB(static_cast<Uint32*>(target.surface()->pixels)[x], target.surface()->format, &r, &g, &b);
+      EXPECT_EQ(std::make_tuple(int(r), int(g), int(b)), std::make_tuple(200, 100, 30))
+          << SDL_GetPixelFormatName(format) << " at " << x;
+    }
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(target.surface()->pixels)[50], target.surface()->format, &r, &g, &b);
+    EXPECT_GT(r, b) << SDL_GetPixelFormatName(format) << ": the faded picture's red and blue swapped";
+  }
 }
 
 // Three opaque pictures of 40,000 bytes each, in a folder of their own, and a canvas that keeps two

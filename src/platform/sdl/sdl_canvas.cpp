@@ -153,7 +153,9 @@ std::size_t SdlCanvas::pictureBytes(const SpriteInfo& info) {
 }
 
 std::optional<SdlCanvas::Asked> SdlCanvas::readInto(const SpriteInfo& info) {
-  if (!target_) return std::nullopt;
+  // The reader's bytes (B, G, R, A) are the target's own only in RGB888; in another order they are
+  // read into the reader's memory and converted.
+  if (!target_ || targetFormat_ != SDL_PIXELFORMAT_RGB888) return std::nullopt;
   Asked a;
   a.into.width = info.width * std::max(1, info.frames);
   a.into.height = info.height;

@@ -169,8 +169,9 @@ class SdlCanvas : public Canvas {
   // The picture, taken in when it is not; `drawing` when it is about to be drawn.
   Picture& picture(const std::string& name, bool drawing = true);
   Picture loadPicture(const std::string& name);
-  // Where a picture is read straight into on the window's own surface: a locked texture of its
-  // size; nothing elsewhere (it is then read into the reader's memory and copied).
+  // Where a picture is read straight into on the window's own surface in RGB888 (the reader's byte
+  // order): a locked texture of its size, or packed pixels; nothing elsewhere (it is then read into
+  // the reader's memory and converted).
   std::optional<Asked> readInto(const SpriteInfo& info);
   // The picture of a texture that `pixels` went into (or, when they did not, of the pixels).
   Picture finish(const Asked& asked, const PictureReader::Pixels& pixels);
