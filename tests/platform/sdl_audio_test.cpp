@@ -196,6 +196,14 @@ void writeOgg(const std::string& file, const std::vector<std::int16_t>& samples,
   vorbis_info_clear(&info);
 }
 
+// A WAV or an Ogg Vorbis file, as its name ends.
+void writeSound(const std::string& file, const std::vector<std::int16_t>& samples, int channels, int rate) {
+  if (file.ends_with(".ogg"))
+    writeOgg(file, samples, channels, rate);
+  else
+    writeWav(file, samples, channels, rate);
+}
+
 // One sound, number 0, in a folder of its own.
 struct OneSound {
   TempFolder folder;
@@ -223,11 +231,8 @@ TEST(SdlAudio, PlaysWavAndOggVorbisOfAnyLayout) {
     SCOPED_TRACE(c.name);
     OneSound sound(c.file);
     const std::string path = sound.folder / c.file;
-    const auto samples = tone(c.rate / 4, c.channels, c.rate);
-    if (std::string(c.file).ends_with(".ogg"))
-      writeOgg(path, samples, c.channels, c.rate);
-    else if (std::string(c.file).ends_with(".wav"))
-      writeWav(path, samples, c.channels, c.rate);
+    if (c.heard)
+      writeSound(path, tone(c.rate / 4, c.channels, c.rate), c.channels, c.rate);
     else
       std::ofstream(path) << "ID3 not a sound we read";
     for (bool asTune : {false, true}) {
@@ -274,11 +279,7 @@ TEST(SdlAudio, LoopsTheTuneFromItsStartAtItsEnd) {
   for (const char* file : {"tune.wav", "tune.ogg"}) {
     SCOPED_TRACE(file);
     OneSound sound(file);
-    const auto samples = tone(2205, 1, 22050);  // a tenth of a second
-    if (std::string(file).ends_with(".ogg"))
-      writeOgg(sound.folder / file, samples, 1, 22050);
-    else
-      writeWav(sound.folder / file, samples, 1, 22050);
+    writeSound(sound.folder / file, tone(2205, 1, 22050), 1, 22050);  // a tenth of a second
     auto heard = mixedOutput(sound.catalogue, sound.folder.path().string(), kOneSecond,
                              [](SdlAudio& a) { a.loop(0); });
     // The last quarter of a second written is still the tune.
