@@ -27,41 +27,27 @@ struct Pictures {
   PixelRows targetRows() { return {target.data(), kWidth * 4}; }
 };
 
-void BM_CopyPacked(benchmark::State& state) {
+// One drawing of the picture's rows onto the target, timed.
+template <class Draw>
+void BM_Draw(benchmark::State& state, Draw draw) {
   Pictures p;
   for (auto _ : state) {
-    copyPacked(p.packedRows(), p.targetRows(), kWidth, kHeight);
+    draw(p);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_CopyPacked)->Unit(benchmark::kMicrosecond);
-
-void BM_CopyPixels(benchmark::State& state) {
-  Pictures p;
-  for (auto _ : state) {
-    copyPixels(p.wideRows(), p.targetRows(), kWidth, kHeight);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_CopyPixels)->Unit(benchmark::kMicrosecond);
-
-void BM_BlendPacked(benchmark::State& state) {
-  Pictures p;
-  for (auto _ : state) {
-    blendPacked(p.packedRows(), p.targetRows(), kWidth, kHeight, 200);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_BlendPacked)->Unit(benchmark::kMicrosecond);
-
-void BM_BlendOwnAlphas(benchmark::State& state) {
-  Pictures p;
-  for (auto _ : state) {
-    blendWithAlpha(p.wideRows(), p.targetRows(), kWidth, kHeight, 255);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_BlendOwnAlphas)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Draw, CopyPacked, [](Pictures& p) {
+  copyPacked(p.packedRows(), p.targetRows(), kWidth, kHeight);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Draw, CopyPixels, [](Pictures& p) {
+  copyPixels(p.wideRows(), p.targetRows(), kWidth, kHeight);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Draw, BlendPacked, [](Pictures& p) {
+  blendPacked(p.packedRows(), p.targetRows(), kWidth, kHeight, 200);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Draw, BlendOwnAlphas, [](Pictures& p) {
+  blendWithAlpha(p.wideRows(), p.targetRows(), kWidth, kHeight, 255);
+})->Unit(benchmark::kMicrosecond);
 
 void BM_SdlBlitOwnAlphas(benchmark::State& state) {
   Pictures p;
