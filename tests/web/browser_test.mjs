@@ -570,6 +570,73 @@ test("a button beside the canvas and a double-click ask for full screen, letterb
   assert.deepEqual(page.failures, []);
 });
 
+// The canvas's size in pixels against the device pixels it is shown on (which the browser may
+// round either way).
+const fitsItsBox = ({ pixels, shown }) => pixels.every((p, i) => Math.abs(p - shown[i]) < 1);
+const canvasFit = (page) =>
+  page.evaluate(() => {
+    const canvas = document.getElementById("game");
+    const box = canvas.getBoundingClientRect();
+    return { pixels: [canvas.width, canvas.height], shown: [box.width, box.height].map((v) => v * devicePixelRatio) };
+  });
+
+// Pixels where the canvas differs from the frame on it drawn again whole, and a sum of the
+// canvas's pixels (to tell that the picture moved between two looks). One task: no frame between.
+const redrawnAgainstWhole = (page) =>
+  page.evaluate(() => {
+    const canvas = document.getElementById("game");
+    const g = canvas.getContext("2d");
+    const drawn = g.getImageData(0, 0, canvas.width, canvas.height).data;
+    window.delve.redrawWhole();
+    const whole = g.getImageData(0, 0, canvas.width, canvas.height).data;
+    let differing = 0,
+      sum = 0;
+    for (let i = 0; i < drawn.length; i += 4) {
+      if (drawn[i] !== whole[i] || drawn[i + 1] !== whole[i + 1] || drawn[i + 2] !== whole[i + 2]) ++differing;
+      sum = (sum * 31 + drawn[i] + drawn[i + 1] * 7 + drawn[i + 2] * 13) % 1000000007;
+    }
+    return { differing, sum, frame: window.delve.state().frame };
+  });
+
+test("the canvas holds the pixels it shows, and the changed parts draw what the whole frame draws", async (t) => {
+  const context = await browser.newContext({ viewport: { width: 450, height: 800 } });
+  t.after(() => context.close());
+  const page = await openGame(context);
+  const small = await canvasFit(page);
+  assert.ok(fitsItsBox(small), `${small.pixels} pixels shown on ${small.shown}`);
+  assert.ok(small.pixels[0] < 720, `the canvas holds ${small.pixels} pixels`);
+
+  // Fights, walks, taps' numbers and floor fades, drawn a part at a time at a scale of about 0.58.
+  await until(page, (s) => s.frame >= 90 && !hasKind(s, "startback"), "the end of the start-up cover");
+  const sums = new Set();
+  let last = 0;
+  for (let look = 0; look < 40; ++look) {
+    if (look % 3 === 0) await tapAt(page, kBattle);
+    await page.waitForTimeout(150 + (look % 5) * 40);
+    const seen = await redrawnAgainstWhole(page);
+    assert.equal(seen.differing, 0, `${seen.differing} pixels of frame ${seen.frame} differ from the whole drawing`);
+    assert.ok(seen.frame > last, "the game runs between the looks");
+    last = seen.frame;
+    sums.add(seen.sum);
+  }
+  assert.ok(sums.size > 30, `the picture changes between the looks (${sums.size} pictures in 40 looks)`);
+
+  // A larger page: more pixels, the frame drawn again at once, taps still where they are drawn.
+  await page.setViewportSize({ width: 640, height: 1100 });
+  await page.waitForFunction(() => document.getElementById("game").width > 500);
+  const large = await canvasFit(page);
+  assert.ok(fitsItsBox(large), `${large.pixels} pixels shown on ${large.shown}`);
+  assert.equal((await redrawnAgainstWhole(page)).differing, 0);
+  await tapAt(page, tab(2));
+  await until(page, (s) => s.func.roomnumber === 2, "the second tab, tapped on the larger canvas");
+  // Larger than the game's own size, the canvas keeps 720 x 1280 and the browser scales it.
+  await page.setViewportSize({ width: 1600, height: 2400 });
+  await page.waitForFunction(() => document.getElementById("game").getBoundingClientRect().height > 1300);
+  await page.waitForTimeout(200);
+  assert.deepEqual((await canvasFit(page)).pixels, [720, 1280]);
+  assert.deepEqual(page.failures, []);
+});
+
 // Shows tabs 1 to 5 in turn, each at the same frame of every run, and calls `look` at each: input
 // waits while the page is hidden, and until the hero's first swing nothing drawn depends on the
 // random stream, so every run draws the same.

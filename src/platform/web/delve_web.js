@@ -12,6 +12,8 @@ mergeInto(LibraryManager.library, {
     textCacheSize: 512,
     audio: null,
     refreshing: false,
+    across: 1, // the canvas's pixels a unit of the game, across and down
+    down: 1,
 
     rgb: function (value) {
       return "rgb(" + ((value >> 16) & 255) + "," + ((value >> 8) & 255) + "," + (value & 255) + ")";
@@ -51,6 +53,95 @@ mergeInto(LibraryManager.library, {
       if (DelvePage.audio && DelvePage.audio.state === "suspended") DelvePage.audio.resume();
     },
 
+    // The canvas holds as many pixels as it shows, never more than the game's 720 x 1280: the
+    // browser then draws no pixel that nobody sees, and copies the canvas to the screen unscaled.
+    // The game draws in its own units through the context's scale.
+    fit: function (width, height) {
+      const canvas = DelvePage.canvas;
+      width = Math.min(720, Math.round(width));
+      height = Math.min(1280, Math.round(height));
+      if (width < 1 || height < 1 || (canvas.width === width && canvas.height === height)) return;
+      // This empties the canvas and resets its context: the game draws its frame again at once.
+      canvas.width = width;
+      canvas.height = height;
+      DelvePage.across = width / 720;
+      DelvePage.down = height / 1280;
+      DelvePage.pictures.forEach(function (p) {
+        DelvePage.forget(p.copies);
+      });
+      DelvePage.texts.forEach(function (t) {
+        DelvePage.forget(t.copies);
+      });
+      DelvePage.inUnits();
+      _delve_web_redraw();
+    },
+    watchSize: function () {
+      const canvas = DelvePage.canvas;
+      const observer = new ResizeObserver(function (entries) {
+        const entry = entries[entries.length - 1];
+        const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+        if (box) DelvePage.fit(box.inlineSize, box.blockSize);
+        else DelvePage.fit(entry.contentRect.width * devicePixelRatio, entry.contentRect.height * devicePixelRatio);
+      });
+      try {
+        observer.observe(canvas, { box: "device-pixel-content-box" });
+      } catch (e) {
+        observer.observe(canvas);
+      }
+    },
+    inUnits: function () {
+      DelvePage.context.setTransform(DelvePage.across, 0, 0, DelvePage.down, 0, 0);
+    },
+    inPixels: function () {
+      DelvePage.context.setTransform(1, 0, 0, 1, 0, 0);
+    },
+    forget: function (copies) {
+      copies.forEach(function (copy) {
+        copy.close();
+      });
+      copies.clear();
+    },
+    // Draws the source's rectangle (sx, 0, sw, sh) over a box of the game's units (x, y, w, h),
+    // or only its top left part (partW x partH units of the box). Drawn at another size (on a
+    // canvas smaller than the game's, or a text narrowed to its room), from a copy of the whole
+    // made once at the size of the box's pixels: whole pixels onto whole pixels, each frame costs a
+    // plain copy, and a region of the screen drawn again comes out exactly as in the whole drawing
+    // (the browser's scaled drawing does not, by a few levels, where a region starts inside a
+    // picture).
+    draw: function (source, copies, sx, sw, sh, x, y, w, h, partW, partH) {
+      const c = DelvePage.context;
+      if (DelvePage.across === 1 && DelvePage.down === 1 && w === sw && h === sh) {
+        c.drawImage(source, sx, 0, partW, partH, x, y, partW, partH);
+        return;
+      }
+      const box = DelvePage.pixels(x, y, w, h);
+      const part = DelvePage.pixels(x, y, partW, partH);
+      if (part[2] <= 0 || part[3] <= 0) return;
+      const key = sx + "," + box[2] + "," + box[3];
+      let copy = copies.get(key);
+      if (!copy) {
+        // The rectangle alone first, so that the scaling reads nothing of the frames beside it.
+        const alone = new OffscreenCanvas(sw, sh);
+        alone.getContext("2d").drawImage(source, sx, 0, sw, sh, 0, 0, sw, sh);
+        const scaled = new OffscreenCanvas(box[2], box[3]);
+        scaled.getContext("2d").drawImage(alone, 0, 0, box[2], box[3]);
+        copy = scaled.transferToImageBitmap();
+        copies.set(key, copy);
+      }
+      DelvePage.inPixels();
+      c.drawImage(copy, 0, 0, part[2], part[3], part[0], part[1], part[2], part[3]);
+      DelvePage.inUnits();
+    },
+
+    // A box of the game's units as whole pixels of the canvas: each edge goes to the nearest pixel
+    // boundary, as the canvas places the edges of pictures, so that fills, clips and pictures that
+    // meet in units still meet in pixels.
+    pixels: function (x, y, w, h) {
+      const left = Math.round(x * DelvePage.across),
+        top = Math.round(y * DelvePage.down);
+      return [left, top, Math.round((x + w) * DelvePage.across) - left, Math.round((y + h) * DelvePage.down) - top];
+    },
+
     // A text in its font and colours, laid out once on a canvas of its own.
     laidOut: function (font, text, rgb, rimWidth, rimRgb) {
       const key = font + "|" + rgb + "|" + rimWidth + "|" + rimRgb + "|" + text;
@@ -80,8 +171,12 @@ mergeInto(LibraryManager.library, {
       }
       g.fillStyle = DelvePage.rgb(rgb);
       g.fillText(text, rimWidth, rimWidth + f.ascent);
-      entry = { canvas: canvas, width: width, height: height };
-      if (texts.size >= DelvePage.textCacheSize) texts.delete(texts.keys().next().value);
+      entry = { canvas: canvas, width: width, height: height, copies: new Map() };
+      if (texts.size >= DelvePage.textCacheSize) {
+        const oldest = texts.keys().next().value;
+        DelvePage.forget(texts.get(oldest).copies);
+        texts.delete(oldest);
+      }
       texts.set(key, entry);
       return entry;
     },
@@ -190,12 +285,10 @@ mergeInto(LibraryManager.library, {
 
     listen: function () {
       const canvas = DelvePage.canvas;
+      // In the game's units, whatever size the canvas is shown at.
       const at = function (e) {
         const box = canvas.getBoundingClientRect();
-        return [
-          ((e.clientX - box.left) * canvas.width) / box.width,
-          ((e.clientY - box.top) * canvas.height) / box.height,
-        ];
+        return [((e.clientX - box.left) * 720) / box.width, ((e.clientY - box.top) * 1280) / box.height];
       };
       // One finger: the first pointer down until it lifts.
       let finger = null;
@@ -253,6 +346,7 @@ mergeInto(LibraryManager.library, {
     if (fullscreen) fullscreen.addEventListener("click", DelvePage.toggleFullscreen);
     DelvePage.context = DelvePage.canvas.getContext("2d", { alpha: false });
     DelvePage.texts = new Map();
+    DelvePage.watchSize();
     try {
       // Buffers of a tenth of a second, which an idle game's taps bear: the sound threads of the
       // page and of the browser wake ten times a second instead of forty ("playback" buffers hold
@@ -280,7 +374,7 @@ mergeInto(LibraryManager.library, {
 
   delve_page_want_picture__deps: ["$DelvePage"],
   delve_page_want_picture: function (picture, name) {
-    DelvePage.pictures[picture] = { name: UTF8ToString(name), image: null, opaque: false };
+    DelvePage.pictures[picture] = { name: UTF8ToString(name), image: null, opaque: false, copies: new Map() };
   },
   delve_page_want_font__deps: ["$DelvePage"],
   delve_page_want_font: function (font, file, size) {
@@ -339,20 +433,27 @@ mergeInto(LibraryManager.library, {
     const c = DelvePage.context;
     c.globalAlpha = 1;
     c.fillStyle = "rgb(" + r + "," + g + "," + b + ")";
-    c.fillRect(0, 0, DelvePage.canvas.width, DelvePage.canvas.height);
+    c.fillRect(0, 0, 720, 1280);
   },
 
   delve_page_sprite__deps: ["$DelvePage"],
-  delve_page_sprite: function (picture, sourceX, width, height, x, y, rotation, originX, originY, opacity) {
+  delve_page_sprite: function (picture, sourceX, frameWidth, frameHeight, width, height, x, y, rotation,
+                               originX, originY, opacity) {
     const p = DelvePage.pictures[picture];
     if (!p || !p.image) return 0;
     const c = DelvePage.context;
     c.globalAlpha = opacity;
     if (rotation === 0) {
-      c.drawImage(p.image, sourceX, 0, width, height, Math.round(x), Math.round(y), width, height);
+      const left = Math.round(x),
+        top = Math.round(y),
+        w = frameWidth,
+        h = frameHeight;
+      DelvePage.draw(p.image, p.copies, sourceX, w, h, left, top, w, h, width, height);
     } else {
-      // Counter-clockwise degrees about the picture's origin.
+      // Counter-clockwise degrees about the picture's origin. Turned pictures are few and small:
+      // drawn through the scale, with the smoothing that places each pixel by itself.
       c.save();
+      c.imageSmoothingQuality = "medium";
       c.translate(x + originX, y + originY);
       c.rotate((-rotation * Math.PI) / 180);
       c.drawImage(p.image, sourceX, 0, width, height, -originX, -originY, width, height);
@@ -375,15 +476,21 @@ mergeInto(LibraryManager.library, {
     const top = y + (t.height - height) / 2;
     const c = DelvePage.context;
     c.globalAlpha = opacity;
-    c.drawImage(t.canvas, Math.round(left), Math.round(top), width, height);
+    const w = t.canvas.width,
+      h = t.canvas.height;
+    DelvePage.draw(t.canvas, t.copies, 0, w, h, Math.round(left), Math.round(top), width, height, width, height);
   },
 
   delve_page_rect__deps: ["$DelvePage"],
   delve_page_rect: function (x, y, w, h, rgb, opacity) {
     const c = DelvePage.context;
+    const box = DelvePage.pixels(x, y, w, h);
+    if (box[2] <= 0 || box[3] <= 0) return;
     c.globalAlpha = opacity;
     c.fillStyle = DelvePage.rgb(rgb);
-    c.fillRect(x, y, w, h);
+    DelvePage.inPixels();
+    c.fillRect(box[0], box[1], box[2], box[3]);
+    DelvePage.inUnits();
   },
 
   delve_page_clip__deps: ["$DelvePage"],
@@ -391,9 +498,12 @@ mergeInto(LibraryManager.library, {
     const c = DelvePage.context;
     c.restore();
     c.save();
+    const box = DelvePage.pixels(x, y, w, h);
+    DelvePage.inPixels();
     c.beginPath();
-    c.rect(x, y, w, h);
+    c.rect(box[0], box[1], box[2], box[3]);
     c.clip();
+    DelvePage.inUnits();
   },
   delve_page_unclip__deps: ["$DelvePage"],
   delve_page_unclip: function () {
@@ -545,6 +655,10 @@ mergeInto(LibraryManager.library, {
       ready: true,
       state: function () {
         return JSON.parse(UTF8ToString(_delve_web_state()));
+      },
+      // The frame on the screen drawn again whole, to hold against what the changed parts drew.
+      redrawWhole: function () {
+        _delve_web_redraw();
       },
     };
   },

@@ -18,10 +18,12 @@ void delve_page_fail(const char* message);
 // 1 for a picture that loaded and whose every pixel is wholly opaque.
 int delve_page_picture_opaque(int picture);
 
-// The canvas. A sprite returns 0 when its picture did not load.
+// The canvas. A sprite draws the top left width x height of its frame (frameWidth x frameHeight
+// from sourceX on) and returns 0 when its picture did not load.
 void delve_page_clear(int r, int g, int b);
-int delve_page_sprite(int picture, double sourceX, double width, double height, double x, double y,
-                      double rotation, double originX, double originY, double opacity);
+int delve_page_sprite(int picture, double sourceX, double frameWidth, double frameHeight, double width,
+                      double height, double x, double y, double rotation, double originX, double originY,
+                      double opacity);
 void delve_page_text(int font, const char* text, double x, double y, int align, int rgb, double opacity,
                      double maxWidth, int rimWidth, int rimRgb);
 void delve_page_rect(double x, double y, double w, double h, int rgb, double opacity);

@@ -47,9 +47,9 @@ void WebCanvas::sprite(std::string_view nameView, int frame, double x, double y,
     if (part.height) h = std::clamp(*part.height, 0.0, h);
     if (w <= 0 || h <= 0) return;
     const int picture = int(info - catalogue_.sprites().data());
-    drawn = delve_page_sprite(picture, double(frame * info->width), std::ceil(w), std::ceil(h),
-                              x - info->originX, y - info->originY, rotation, info->originX, info->originY,
-                              std::clamp(opacity, 0.0, 1.0)) != 0;
+    drawn = delve_page_sprite(picture, double(frame * info->width), info->width, info->height, std::ceil(w),
+                              std::ceil(h), x - info->originX, y - info->originY, rotation, info->originX,
+                              info->originY, std::clamp(opacity, 0.0, 1.0)) != 0;
   }
   if (!drawn) {
     // A missing picture shows as a magenta box so that it is seen, never as a crash.

@@ -121,6 +121,16 @@ EMSCRIPTEN_KEEPALIVE void delve_web_refresh(double now) {
   }
 }
 
+// The frame on the screen drawn again whole: after the canvas took another size (which empties
+// it), so that no refresh shows it blank, and for the page's tests to hold against what the
+// changed regions drew.
+EMSCRIPTEN_KEEPALIVE void delve_web_redraw() {
+  delve::PageRun& run = page();
+  if (!delve::running() || !run.drawn) return;
+  const delve::Rect whole[] = {delve::kScreen};
+  redrawRegions(run.shown, whole, delve::WebCanvas::kBackground, *run.screen);
+}
+
 EMSCRIPTEN_KEEPALIVE void delve_web_press(double x, double y) {
   if (delve::running()) page().client->press(x, y);
 }
