@@ -55,7 +55,7 @@ mergeInto(LibraryManager.library, {
 
     // The canvas holds as many pixels as it shows, never more than the game's 720 x 1280: the
     // browser then draws no pixel that nobody sees, and copies the canvas to the screen unscaled.
-    // The game draws in its own units through the context's scale.
+    // The game's units become the canvas's pixels here, call by call (`pixels`).
     fit: function (width, height) {
       const canvas = DelvePage.canvas;
       width = Math.min(720, Math.round(width));
@@ -72,7 +72,6 @@ mergeInto(LibraryManager.library, {
       DelvePage.texts.forEach(function (t) {
         DelvePage.forget(t.copies);
       });
-      DelvePage.inUnits();
       _delve_web_redraw();
     },
     watchSize: function () {
@@ -88,12 +87,6 @@ mergeInto(LibraryManager.library, {
       } catch (e) {
         observer.observe(canvas);
       }
-    },
-    inUnits: function () {
-      DelvePage.context.setTransform(DelvePage.across, 0, 0, DelvePage.down, 0, 0);
-    },
-    inPixels: function () {
-      DelvePage.context.setTransform(1, 0, 0, 1, 0, 0);
     },
     forget: function (copies) {
       copies.forEach(function (copy) {
@@ -117,20 +110,21 @@ mergeInto(LibraryManager.library, {
       const box = DelvePage.pixels(x, y, w, h);
       const part = DelvePage.pixels(x, y, partW, partH);
       if (part[2] <= 0 || part[3] <= 0) return;
-      const key = sx + "," + box[2] + "," + box[3];
+      const key = (sx * 4096 + box[2]) * 4096 + box[3];
       let copy = copies.get(key);
       if (!copy) {
-        // The rectangle alone first, so that the scaling reads nothing of the frames beside it.
-        const alone = new OffscreenCanvas(sw, sh);
-        alone.getContext("2d").drawImage(source, sx, 0, sw, sh, 0, 0, sw, sh);
+        // A frame of a strip alone first, so that the scaling reads nothing of the frames beside it.
+        let alone = source;
+        if (sx !== 0 || sw !== source.width || sh !== source.height) {
+          alone = new OffscreenCanvas(sw, sh);
+          alone.getContext("2d").drawImage(source, sx, 0, sw, sh, 0, 0, sw, sh);
+        }
         const scaled = new OffscreenCanvas(box[2], box[3]);
         scaled.getContext("2d").drawImage(alone, 0, 0, box[2], box[3]);
         copy = scaled.transferToImageBitmap();
         copies.set(key, copy);
       }
-      DelvePage.inPixels();
       c.drawImage(copy, 0, 0, part[2], part[3], part[0], part[1], part[2], part[3]);
-      DelvePage.inUnits();
     },
 
     // A box of the game's units as whole pixels of the canvas: each edge goes to the nearest pixel
@@ -433,7 +427,7 @@ mergeInto(LibraryManager.library, {
     const c = DelvePage.context;
     c.globalAlpha = 1;
     c.fillStyle = "rgb(" + r + "," + g + "," + b + ")";
-    c.fillRect(0, 0, 720, 1280);
+    c.fillRect(0, 0, DelvePage.canvas.width, DelvePage.canvas.height);
   },
 
   delve_page_sprite__deps: ["$DelvePage"],
@@ -454,6 +448,7 @@ mergeInto(LibraryManager.library, {
       // drawn through the scale, with the smoothing that places each pixel by itself.
       c.save();
       c.imageSmoothingQuality = "medium";
+      c.scale(DelvePage.across, DelvePage.down);
       c.translate(x + originX, y + originY);
       c.rotate((-rotation * Math.PI) / 180);
       c.drawImage(p.image, sourceX, 0, width, height, -originX, -originY, width, height);
@@ -488,9 +483,7 @@ mergeInto(LibraryManager.library, {
     if (box[2] <= 0 || box[3] <= 0) return;
     c.globalAlpha = opacity;
     c.fillStyle = DelvePage.rgb(rgb);
-    DelvePage.inPixels();
     c.fillRect(box[0], box[1], box[2], box[3]);
-    DelvePage.inUnits();
   },
 
   delve_page_clip__deps: ["$DelvePage"],
@@ -499,11 +492,9 @@ mergeInto(LibraryManager.library, {
     c.restore();
     c.save();
     const box = DelvePage.pixels(x, y, w, h);
-    DelvePage.inPixels();
     c.beginPath();
     c.rect(box[0], box[1], box[2], box[3]);
     c.clip();
-    DelvePage.inUnits();
   },
   delve_page_unclip__deps: ["$DelvePage"],
   delve_page_unclip: function () {
