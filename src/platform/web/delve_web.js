@@ -12,6 +12,8 @@ mergeInto(LibraryManager.library, {
     textCacheSize: 512,
     audio: null,
     refreshing: false,
+    unitsAcross: 720, // the game's own canvas, in its units
+    unitsDown: 1280,
     across: 1, // the canvas's pixels a unit of the game, across and down
     down: 1,
 
@@ -58,14 +60,14 @@ mergeInto(LibraryManager.library, {
     // The game's units become the canvas's pixels here, call by call (`pixels`).
     fit: function (width, height) {
       const canvas = DelvePage.canvas;
-      width = Math.min(720, Math.round(width));
-      height = Math.min(1280, Math.round(height));
+      width = Math.min(DelvePage.unitsAcross, Math.round(width));
+      height = Math.min(DelvePage.unitsDown, Math.round(height));
       if (width < 1 || height < 1 || (canvas.width === width && canvas.height === height)) return;
       // This empties the canvas and resets its context: the game draws its frame again at once.
       canvas.width = width;
       canvas.height = height;
-      DelvePage.across = width / 720;
-      DelvePage.down = height / 1280;
+      DelvePage.across = width / DelvePage.unitsAcross;
+      DelvePage.down = height / DelvePage.unitsDown;
       DelvePage.pictures.forEach(function (p) {
         DelvePage.forget(p.copies);
       });
@@ -282,7 +284,10 @@ mergeInto(LibraryManager.library, {
       // In the game's units, whatever size the canvas is shown at.
       const at = function (e) {
         const box = canvas.getBoundingClientRect();
-        return [((e.clientX - box.left) * 720) / box.width, ((e.clientY - box.top) * 1280) / box.height];
+        return [
+          ((e.clientX - box.left) * DelvePage.unitsAcross) / box.width,
+          ((e.clientY - box.top) * DelvePage.unitsDown) / box.height,
+        ];
       };
       // One finger: the first pointer down until it lifts.
       let finger = null;
